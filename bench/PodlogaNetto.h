@@ -294,6 +294,9 @@ inline TwynikPodlogi NettoPodlogi(const TwyplataPodlogi& w, const TstalePodlogi&
         || (w.progFunduszu >= 0
             && GroszePodlogi(fpZBazy ? podstawa[ru_FunPra] : 0) < GroszePodlogi(w.progFunduszu)))
         fi[ru_FunPra] = 0;
+    // FGŚP only on a title with pension or disability insurance.
+    if (!w.objety[ru_Emeryt] && !w.objety[ru_Rentow])
+        os[ru_FunGwS] = fi[ru_FunGwS] = 0;
     const double erc = os[ru_Emeryt] + os[ru_Rentow] + os[ru_Chorob];
     o.UbOsobyERC = erc;
     o.UbezpFirmy = fi[ru_Emeryt] + fi[ru_Rentow] + fi[ru_Wypadk] + fi[ru_FunPra] + fi[ru_FunGwS] + fi[ru_FunEmP];

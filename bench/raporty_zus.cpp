@@ -2,12 +2,15 @@
 // 100 000 persons: from the loaded set to the saved KEDU file, as the clerk
 // waits for it in the reports dialog. Beside it the floor: a plain loop that
 // walks the same payments in place, works out the same amounts by the same
-// rules (the Labour Fund's threshold included) and writes the same bytes to
-// the same file. Both files are compared before any figure is given.
+// rules (the Labour Fund's threshold over each person's month, the list the
+// set leaves out included) and writes the same bytes to the same file. Both
+// files are compared before any figure is given.
 #include "WspolneBench.h"
 
 #include "declarations/ZusRapXml.h"
+#include "domain/NazwyList.h"
 #include "domain/WartosciFirmy.h"
+#include "domain/WartosciUstawowe.h"
 #include "framework/core/Zaokraglanie.h"
 
 #include <QCoreApplication>
@@ -19,17 +22,31 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
+// The set holds the month's salary list; every third person has a mandate
+// on another list of the month, which the set leaves out but the month's
+// Labour Fund counts: the source settles the month from both, as the
+// payments module does for the set's board.
 class TzestawDuzy : public TzrodloRaportowZus {
 public:
+    static constexpr int kRm = 2024 * 12 + 1;
     TPaczkaKadrowa kadry;
     TpaczkaPlacowa wyplaty;
+    std::vector<TrekordPlac> inne;       // the left-out list's payments
+    std::vector<int> inneOsoby;          // per person: its payment in inne, or -1
 
     explicit TzestawDuzy(int ile)
     {
+        const QString place = TnazwyList::UtworzNazwe(2024, 1, QStringLiteral("Płace"));
+        const QString umowy = TnazwyList::UtworzNazwe(2024, 1, QStringLiteral("Umowy"));
+        double prog = 0;
+        ProgFunduszuPracyOkresu(kRm, prog);
+        inneOsoby.assign(static_cast<size_t>(ile), -1);
         for (int i = 1; i <= ile; ++i) {
             TrekordKadr k;
             k.Godnosc.nazwisko = QStringLiteral("Nazwisko%1").arg(i);
@@ -41,6 +58,7 @@ public:
             kadry.Dopisz(k);
             TrekordPlac p;
             p.Godnosc = k.Godnosc;
+            p.NazwaListy = place;
             p.KodZglosz1 = QStringLiteral("0110");
             p.KodZglosz2 = p.KodZglosz3 = QStringLiteral("0");
             const double b = 4000 + i % 3000;
@@ -57,7 +75,9 @@ public:
             linia(ru_Chorob, b, b * 0.0245, 0);
             linia(ru_Wypadk, b, 0, b * 0.0167);
             linia(ru_Zdrowo, b * 0.8629, b * 0.8629 * 0.09, 0);
-            linia(ru_FunPra, b, 0, b * 0.0245);
+            // Below the minimum wage the payment's own base bears no Labour Fund.
+            linia(ru_FunPra, b, 0, b < prog ? 0 : b * 0.0245);
+            p.Ubezpiecze[ru_FunPra].PrcFirmy = 2.45;
             linia(ru_FunGwS, b, 0, b * 0.001);
             p.UbSpoleczn = b * 0.2509;
             p.WartoscKCh = b * 0.8629 * 0.09;
@@ -71,11 +91,37 @@ public:
                 p.ileAbsenc = 1;
             }
             wyplaty.Dopisz(p);
+            if (i % 3 == 0) {
+                TrekordPlac m;
+                m.Godnosc = k.Godnosc;
+                m.NazwaListy = umowy;
+                m.TypPlacy = tp_Umowna;
+                m.Ubezpiecze[ru_Emeryt].Objety = true;
+                m.Ubezpiecze[ru_Emeryt].podstawa = 1500;
+                TopisUbezp& fp = m.Ubezpiecze[ru_FunPra];
+                fp.Objety = true;
+                fp.podstawa = 1500;
+                fp.PrcFirmy = 2.45;
+                inneOsoby[static_cast<size_t>(i - 1)] = static_cast<int>(inne.size());
+                inne.push_back(m);
+            }
         }
     }
     TPaczkaKadrowa PaczkaKadr() override { return kadry; }
     TpaczkaPlacowa PaczkaPlac() override { return wyplaty; }
     TpaczkaStosyNot PaczkaNot(const std::vector<Tgodnosc>&, int, int, TzbiorPas) override { return {}; }
+    std::optional<TfunduszPracyMiesiecy> FunduszPracyMiesiaca() override
+    {
+        TfunduszPracyMiesiecy f;
+        const auto& k = kadry.aRekordy();
+        const auto& w = wyplaty.aWyplaty();
+        for (size_t i = 0; i < w.size(); ++i) {
+            f.Dodaj(w[i], k[i], kRm, static_cast<int>(i) + 1);
+            if (inneOsoby[i] >= 0)
+                f.Dodaj(inne[static_cast<size_t>(inneOsoby[i])], k[i], kRm);
+        }
+        return f;
+    }
 };
 
 // ---- the floor: a plain writer of the same file -----------------------------
@@ -154,7 +200,8 @@ struct TpodlogaZus {
         w.Linia("</p1>");
     }
 
-    void Pisz(const TpaczkaPlacowa& P, const TPaczkaKadrowa& K, int rm, const QString& plik) const
+    void Pisz(const TpaczkaPlacowa& P, const TPaczkaKadrowa& K, const std::vector<TrekordPlac>& inne,
+              const std::vector<int>& inneOsoby, int rm, const QString& plik) const
     {
         const auto& wyplaty = P.aWyplaty();
         const auto& kadry = K.aRekordy();
@@ -176,12 +223,15 @@ struct TpodlogaZus {
         w.Pole("data_utworzenia_KEDU", data);
         w.Linia("</naglowek.KEDU>");
 
-        // DRA: the persons' Labour Fund by its threshold, the bridging fund.
+        // DRA: each person's month of both lists by the Labour Fund's
+        // threshold, the set's payment's share of it; the bridging fund.
         Extended fp = 0, fgsp = 0;
         for (size_t i = 0; i < wyplaty.size(); ++i) {
             TfunduszPracyOsoby f(kadry[i], rm);
             f.Dodaj(wyplaty[i]);
-            fp += f.Kwota();
+            if (inneOsoby[i] >= 0)
+                f.Dodaj(inne[static_cast<size_t>(inneOsoby[i])]);
+            fp += f.Udzial(wyplaty[i]);
             fgsp += wyplaty[i].Ubezpiecze[ru_FunGwS].WarFirmy;
         }
         int dok = 1;
@@ -342,7 +392,9 @@ void BM_PlikMiesiecznyZus(benchmark::State& stan)
         b.EksportRaportow(rca, rsa, rpa, true, QStringLiteral("10.02.2024"));
         b.Koniec();
     };
-    auto rob = [&] { podloga.Pisz(zestaw.wyplaty, zestaw.kadry, 2024 * 12 + 1, plikPodlogi); };
+    auto rob = [&] {
+        podloga.Pisz(zestaw.wyplaty, zestaw.kadry, zestaw.inne, zestaw.inneOsoby, TzestawDuzy::kRm, plikPodlogi);
+    };
     TrundyNaprzemienne rundy;
     for (auto _ : stan) {
         rundy.Mierz(5, sciezka, rob);
@@ -350,6 +402,7 @@ void BM_PlikMiesiecznyZus(benchmark::State& stan)
     }
     rundy.Raportuj(stan);
     stan.counters["osoby"] = ile;
+    stan.counters["wyplaty_poza_zestawem"] = static_cast<double>(zestaw.inne.size());
     stan.counters["bajty"] = static_cast<double>(QFileInfo(plik).size());
 }
 

@@ -2,15 +2,20 @@
 
 #include "database/ModulKadry.h"
 #include "database/ModulSkladn.h"
+#include "database/Schematy.h"
+#include "database/TekstySQL.h"
 #include "domain/DokumentyPlac.h"
 #include "domain/ParametryPlac.h"
 #include "domain/StarePP.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/core/Teksty.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QTimer>
 #include <numeric>
+#include <sqlite3.h>
 
 namespace {
 
@@ -173,6 +178,30 @@ void TModulPlace::CzytajFunduszPracyListy()
     FmiesiaceFunduszu = {rm};
     FwersjaFunduszu = wersja;
     Place->OdswiezKalkulowane();
+}
+
+QStringList TModulPlace::ListyMiesiacaPozaWidokiem(int rm)
+{
+    QSet<QString> wlasne;
+    if (Place->Aktywny())
+        for (int nr = 0; nr < Place->LiczbaRekordow(); ++nr)
+            wlasne.insert(PrzytnijPrawo(Place->WartoscWiersza(nr, PlaceNazwaListy).toString()));
+    const TtekstSQL sql =
+        TtekstSQL("SELECT DISTINCT TBL_LISTY.NazwaListy FROM (TBL_WYPLATY INNER JOIN TBL_LISTY ON "
+                  "TBL_WYPLATY.IDLISTY = TBL_LISTY.IDLISTY) INNER JOIN TBL_KADRY ON "
+                  "TBL_WYPLATY.IDOSOBY = TBL_KADRY.IDOSOBY WHERE ")
+        + ss_Rowne(QStringLiteral("TBL_LISTY.RMlisty"), rm) + QStringLiteral(" AND ")
+        + WarunekFlagi(QStringLiteral("TBL_WYPLATY.ZestawNIE"), false)
+        + QStringLiteral(" ORDER BY TBL_LISTY.NazwaListy COLLATE ZNAKIPL");
+    QStringList poza;
+    Wyrazenie w(Baza(), sql);
+    while (w.Krok()) {
+        const QString nazwa =
+            PrzytnijPrawo(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(w.Uchwyt(), 0))));
+        if (!wlasne.contains(nazwa))
+            poza << nazwa;
+    }
+    return poza;
 }
 
 bool TModulPlace::SprawdzFunduszPracy()

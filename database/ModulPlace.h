@@ -135,6 +135,10 @@ public:
     bool SprawdzFunduszPracy();
     // A list just opened: the months read with its own rows as read.
     void CzytajFunduszPracyListy();
+    // The lists of list period rm with payments the month's Labour Fund
+    // counts (as FunduszPracyMiesiecy reads them) of which the payments
+    // open (its view) hold none, by name in the Polish order.
+    QStringList ListyMiesiacaPozaWidokiem(int rm);
     Pole* PlaceFunPraMsc = nullptr;
     Pole* PlaceUbFirmMsc = nullptr;
 

@@ -36,6 +36,13 @@ TpaczkaStosyNot TzrodloRaportowZusModulow::PaczkaNot(const std::vector<Tgodnosc>
     return p;
 }
 
+std::optional<TfunduszPracyMiesiecy> TzrodloRaportowZusModulow::FunduszPracyMiesiaca()
+{
+    return FMP.FunduszPracyMiesiaca();
+}
+
+QStringList TzrodloRaportowZusModulow::ListyPominiete(int rm) { return FMP.ListyMiesiacaPozaWidokiem(rm); }
+
 TuslugiRaportowZus UslugiRaportowZusProgramu(TustawieniaProgramu& ustawienia, const Tuzytkownik* uzytkownik,
                                              std::function<void(bool)> ZestawWstrzymany)
 {

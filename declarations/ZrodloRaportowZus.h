@@ -24,6 +24,9 @@ public:
     TpaczkaStosyNot PaczkaNot(const std::vector<Tgodnosc>& osoby, int rok, int msc, TzbiorPas rodzaje) override;
     // The builder runs inside one operation of the board: no message pump.
     void PrzepuscKomunikaty() override {}
+    // The months as the payments module settles them for every reader of the set.
+    std::optional<TfunduszPracyMiesiecy> FunduszPracyMiesiaca() override;
+    QStringList ListyPominiete(int rm) override;
 
 private:
     TModulKadry& FMK;

@@ -48,12 +48,34 @@ void TzusRapXml::Inicjuj(TzrodloRaportowZus& zrodlo, int NumerSesji, const QStri
         if (!noty.empty())
             FindeksNot.insert(noty.front().Ktoto.IDosoby, i);
     }
+
+    // The month of every list with this payer settles each person's Labour
+    // Fund; the DRA charges the share of the set's own payments.
+    std::optional<TfunduszPracyMiesiecy> miesiace = zrodlo.FunduszPracyMiesiaca();
+    if (miesiace) {
+        FfunduszPracy = std::move(*miesiace);
+    } else {
+        FfunduszPracy = TfunduszPracyMiesiecy();
+        static const TrekordKadr bezKadr;
+        for (const TrekordPlac& r : FpaczkaPlac.aWyplaty()) {
+            const auto k = FindeksKadr.constFind(r.Godnosc.IDosoby);
+            FfunduszPracy.Dodaj(r, k == FindeksKadr.cend() ? bezKadr : kadry[static_cast<size_t>(*k)],
+                                MiesiacFunduszu(r));
+        }
+    }
+}
+
+int TzusRapXml::MiesiacFunduszu(const TrekordPlac& r) const
+{
+    const int rm = r.RokMiesLis();
+    return rm > 0 ? rm : IndeksMiesiaca(Frok, Fmsc);
 }
 
 void TzusRapXml::Koniec()
 {
     FpakaZus.reset();
     FkadryPaczki = nullptr;
+    FfunduszPracy = TfunduszPracyMiesiecy();
 }
 
 void TzusRapXml::KadryDoPaczki()
@@ -310,22 +332,15 @@ void TzusRapXml::EksportRaportow(bool RCA, bool RSA, bool RPA, bool DRA, const Q
     TpaczkaZus& x = *FpakaZus;
     x.Start_Export_Raportow(FnrSesjiExp, Frok, Fmsc, FnrRaportu, FterminZus, dataDokumentu);
     if (DRA) {
-        double FunPra = 0;
+        Extended FunPra = 0;
         double FunGwSw = 0;
         double FunEmPo = 0;
         int OsobyFEP = 0;
         Tgodnosc liczony;
         bool ktos = false;
-        const int rm = Frok * 12 + Fmsc;
-        std::optional<TfunduszPracyOsoby> osoba;
         StartProcesu(dd_DRA);
         while (NastepnyRekord()) {
-            if (F1SZYREK) {
-                if (osoba)
-                    FunPra += osoba->Kwota();
-                osoba.emplace(*FrekordKadr, rm);
-            }
-            osoba->Dodaj(*FrekordPlac);
+            FunPra += FfunduszPracy.Udzial(*FrekordPlac, MiesiacFunduszu(*FrekordPlac));
             const TubezpOsoby& u = FrekordPlac->Ubezpiecze;
             FunGwSw += u[ru_FunGwS].WarFirmy;
             FunEmPo += u[ru_FunEmP].WarFirmy;
@@ -335,9 +350,7 @@ void TzusRapXml::EksportRaportow(bool RCA, bool RSA, bool RPA, bool DRA, const Q
                 ktos = true;
             }
         }
-        if (osoba)
-            FunPra += osoba->Kwota();
-        x.DRA_CalyRaport(FunPra, FunGwSw, FunEmPo, OsobyFEP);
+        x.DRA_CalyRaport(static_cast<double>(ZaokraglijDo2(FunPra)), FunGwSw, FunEmPo, OsobyFEP);
     }
     if (RCA) {
         x.RCA_PoczatekC();

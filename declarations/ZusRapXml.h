@@ -10,7 +10,9 @@
 #include "framework/core/Zaokraglanie.h"
 
 #include <QHash>
+#include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // What the builder needs of an open list set: the payments module's whole set,
@@ -26,6 +28,18 @@ public:
     virtual TpaczkaStosyNot PaczkaNot(const std::vector<Tgodnosc>& osoby, int rok, int msc, TzbiorPas rodzaje) = 0;
     // Lets pending window messages through between persons.
     virtual void PrzepuscKomunikaty() {}
+    // The Labour Fund of the months of the set's payments: every payment of
+    // those months with this payer, whatever lists the set holds, as the
+    // set's summary and prints settle it. None from a source that knows no
+    // payments beyond the set's: the set's own payments settle it then.
+    virtual std::optional<TfunduszPracyMiesiecy> FunduszPracyMiesiaca() { return std::nullopt; }
+    // The lists of list period rm (year * 12 + month) with payments the
+    // month counts that the set leaves out, by name.
+    virtual QStringList ListyPominiete(int rm)
+    {
+        (void)rm;
+        return {};
+    }
 };
 
 enum TprocesZus { cc_RCA, pp_RPA, ss_RSA, dd_DRA };
@@ -75,6 +89,10 @@ private:
     // Person id -> position, so each pass finds records without a search.
     QHash<int, int> FindeksKadr;
     QHash<int, int> FindeksNot;
+    // The persons' months the DRA charges the set's share of.
+    TfunduszPracyMiesiecy FfunduszPracy;
+    // The month a payment's Labour Fund is settled in: its list's, else the report's.
+    int MiesiacFunduszu(const TrekordPlac& r) const;
 
     // The walk points into the packages and copies nothing but what it must
     // change: a sum record of merged titles, a payment whose health amount

@@ -199,6 +199,15 @@ bool TzusRaporty::Sprawdz(QString& folder)
                            .arg(OkresNaStr(FrokZes, FmscZes, false)),
                        0))
         return false;
+    // The file declares the whole month: lists the set leaves out are named, the clerk decides.
+    const QStringList pominiete = Fzestaw.ListyPominiete(IndeksMiesiaca(Rok, Msc));
+    if (!pominiete.isEmpty() &&
+        !PytanieTakNie(QStringLiteral("!Zestaw nie obejmuje wszystkich list płac miesiąca  %1.|Pominięte listy:|%2||"
+                                      "Wypłaty z tych list nie trafią do raportów ZUS tego pliku.||"
+                                      "                    Czy mimo to eksportować ?")
+                           .arg(OkresNaStr(Rok, Msc, false), pominiete.join(u'|')),
+                       0))
+        return false;
     if (!SprawdzNazweWlasnaZus(NazwaWlasna) || !ZgodaNaZastapienieZus(folder, NazwaPliku()))
         return false;
     if (Sesja < 0 || Sesja > 999) {

@@ -407,6 +407,19 @@ void SumujUbezpieczeniaFirmy(TrekordPlac& r)
     r.UbezpRazem = D(static_cast<Extended>(r.UbezpOsoby) + r.UbezpFirmy);
 }
 
+// FGŚP's base is the pension and disability base: a title without that
+// insurance bears none, whatever rate its scheme keeps. A typed base or
+// amount is the clerk's, as the Labour Fund's is.
+bool FunduszGwarantowanyWyplaty(const TrekordPlac& r)
+{
+    const TubezpOsoby& u = r.Ubezpiecze;
+    const TopisUbezp& fg = u[ru_FunGwS];
+    if (!fg.Objety)
+        return false;
+    return u[ru_Emeryt].Objety || u[ru_Rentow].Objety || (r.InnePodsUb && fg.InnaPods)
+           || (r.InneSklaUb && fg.PrcFirmy < 0.005);
+}
+
 } // namespace
 
 void TrekordPlac::Licz_Ubezp_ZUS(double Pspole, double Pzdrow, double Pfprac, double PfgwSw, double PfemPo)
@@ -434,6 +447,8 @@ void TrekordPlac::Licz_Ubezp_ZUS(double Pspole, double Pzdrow, double Pfprac, do
         u[ru].WyliczZaokraglona(wpisane[ru], InneSklaUb);
     if (!FunduszPracyWyplaty(*this))
         u[ru_FunPra].WarOsoby = u[ru_FunPra].WarFirmy = u[ru_FunPra].WarRazem = 0;
+    if (!FunduszGwarantowanyWyplaty(*this))
+        u[ru_FunGwS].WarOsoby = u[ru_FunGwS].WarFirmy = u[ru_FunGwS].WarRazem = 0;
 
     UbOsobyERC = D(static_cast<Extended>(u[ru_Emeryt].WarOsoby) + u[ru_Rentow].WarOsoby + u[ru_Chorob].WarOsoby);
     UbZaklaERW = D(static_cast<Extended>(u[ru_Emeryt].WarFirmy) + u[ru_Rentow].WarFirmy + u[ru_Wypadk].WarFirmy);

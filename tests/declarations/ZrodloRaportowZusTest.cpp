@@ -7,6 +7,7 @@
 #include "database/ModulCzas.h"
 #include "database/ModulKadry.h"
 #include "database/ModulPlace.h"
+#include "database/ModulZestawy.h"
 #include "database/WierszWyplaty.h"
 #include "declarations/ZrodloRaportowZus.h"
 #include "domain/Uzytkownik.h"
@@ -14,7 +15,10 @@
 #include "framework/core/Zaokraglanie.h"
 #include "shell/Ustawienia.h"
 
+#include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <deque>
 
 namespace {
 
@@ -138,4 +142,110 @@ TEST_F(RaportyZusFirmy, UslugiProgramu)
 
     // Without the board's user the services are refused before any export.
     EXPECT_THROW(UslugiRaportowZusProgramu(FirmaTestu().Instalacja().Ustawienia(), nullptr, [](bool) {}), EMojeBledy);
+}
+
+namespace {
+
+// A stored set of the given lists of March 2026 alone.
+TeleSpisuZest ZestawList(const QString& nazwa, const std::vector<int>& listy)
+{
+    TModulZestawy m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
+    TeleSpisuZest opis;
+    opis.Nazwa = nazwa;
+    opis.Tytul = nazwa;
+    opis.RMpocz = opis.RMkonc = IndeksMiesiaca(2026, 3);
+    opis.KompletWypl = true;
+    TwykazEleZes elementy;
+    for (const int id : listy) {
+        TeleZestawu e;
+        e.IDLISTY = id;
+        elementy.push_back(e);
+    }
+    m.ZapiszOpisZestawu(opis, elementy);
+    return opis;
+}
+
+} // namespace
+
+// A set of the month's salary list leaves out the mandate list of the same
+// month: the export names it and the clerk decides; the DRA of the set
+// charges its share of the Labour Fund Kowalski's month bears (March 2026,
+// minimum wage 4 806,00: 3 000,00 + 2 000,00 reach it; 2,45 % of 3 000,00).
+TEST_F(RaportyZusFirmy, ASetLeavingOutAListOfItsMonthNamesItBeforeTheFileAndChargesItsShare)
+{
+    const int kowalski = Ubezpieczony(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"));
+    const QString nPlace = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace"));
+    const QString nUmowy = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Umowy"));
+    const int lPlace = Lista(nPlace, IndeksMiesiaca(2026, 3));
+    const int lUmowy = Lista(nUmowy, IndeksMiesiaca(2026, 3));
+    DopiszWyplate(*FirmaTestu().Baza(), lPlace, Pensja(kowalski, nPlace, 3000));
+    TrekordPlac umowa;
+    umowa.Czysc();
+    umowa.Godnosc.IDosoby = kowalski;
+    umowa.NazwaListy = nUmowy;
+    umowa.TypPlacy = tp_Umowna;
+    umowa.InnyKodZus = true;
+    umowa.KodZglosz1 = QStringLiteral("0411");
+    umowa.KodZglosz2 = umowa.KodZglosz3 = QStringLiteral("0");
+    umowa.WarPlacyStaw = 2000;
+    umowa.WstawSchematPlacy13(SchematZlecenie(), 1.67);
+    umowa.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
+    DopiszWyplate(*FirmaTestu().Baza(), lUmowy, umowa);
+    QTemporaryDir kat;
+    // The export of a set as the set's board runs it; the question's text, or empty when none was asked.
+    const auto eksport = [&](const TeleSpisuZest& z, std::deque<int> odpowiedzi, QString& pytanie) {
+        std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_ZES(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(),
+                                                                 &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki()));
+        mp->OtworzZestawList(z.IDZESTAWY);
+        TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
+        mk.ParametryOtwarciaKadr(3);
+        mk.OtworzKadry(false);
+        TModulCzas mc{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
+        TzrodloRaportowZusModulow zrodlo(mk, *mp, mc);
+        std::vector<Tgodnosc> osoby;
+        mp->WydajSpisGodnosci(osoby);
+        TzusRaporty raporty(zrodlo, FirmaTestu(), 2026, 3, osoby,
+                            UslugiRaportowZusProgramu(FirmaTestu().Instalacja().Ustawienia(),
+                                                      &FirmaTestu().Uzytkownik(), [](bool) {}));
+        raporty.Katalog = kat.path();
+        raporty.ZawszeKatalog = false;
+        raporty.NazwaWlasna = QStringLiteral("FIRMA");
+        raporty.Zaznacz(cc_RCA, true);
+        Skrypt().Wyczysc();
+        Skrypt().odpowiedzi = std::move(odpowiedzi);
+        const bool zapisano = raporty.Eksport();
+        pytanie.clear();
+        for (const ZapisKomunikatu& k : Skrypt().pokazane)
+            if (k.tekst.contains(QStringLiteral("Pominięte listy")))
+                pytanie = k.tekst;
+        return zapisano;
+    };
+    const QString plik = kat.filePath(NazwaPlikuZus(2026, 3, 1, QStringLiteral("FIRMA"), RodzajPlikuRaportowZus));
+    const TeleSpisuZest place = ZestawList(QStringLiteral("Zes2603_Płace"), {lPlace});
+    QString pytanie;
+
+    // "Nie": nothing is written.
+    EXPECT_FALSE(eksport(place, {mrNie}, pytanie));
+    EXPECT_TRUE(pytanie.contains(nUmowy)) << pytanie.toStdString();
+    EXPECT_FALSE(pytanie.contains(nPlace)) << pytanie.toStdString();
+    EXPECT_TRUE(QDir(kat.path()).entryList(QDir::Files).isEmpty());
+
+    // A set of both lists is not asked about.
+    EXPECT_TRUE(eksport(ZestawList(QStringLiteral("Zes2603_Obie"), {lPlace, lUmowy}), {}, pytanie));
+    EXPECT_EQ(pytanie, QString());
+    ASSERT_TRUE(QFile::remove(plik));
+
+    // "Tak": the file of the set, its block VII the set's share of the month.
+    EXPECT_TRUE(eksport(place, {mrTak}, pytanie));
+    EXPECT_TRUE(pytanie.contains(nUmowy)) << pytanie.toStdString();
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << plik.toStdString();
+    const QByteArray xml = f.readAll();
+    const auto vii = PolaBloku(Linie(xml), QStringLiteral("VII"));
+    EXPECT_EQ(vii["p1"], QStringLiteral("73.50"));
+    EXPECT_EQ(vii["p2"], QStringLiteral("3.00"));
+    const QString xsd = SchematKeduAktualny();
+    if (xsd.isEmpty())
+        GTEST_SKIP() << "no KEDU schema: only the contents were checked";
+    EXPECT_EQ(Waliduj(xml, xsd), QString());
 }

@@ -375,8 +375,9 @@ TEST_F(Wylicz, FunduszPracyOdPlacyMinimalnej)
         // The clerk's base: 2.45 % x 3000 = 73.50; 292.80 + 195.00 + 50.10 + 3.00.
         {"pensja 3000, podstawa wpisana", 3000, 2026, 3, false, false, 3000, 73.50, 614.40},
         {"pensja 3000, grudzień 2024", 3000, 2024, 12, false, false, {}, 73.50, 614.40},
-        // No compulsory pension or disability line: 83.50 + 5.00.
-        {"bez emerytalnej 5000", 5000, 2026, 3, false, true, {}, 0, 88.50},
+        // No compulsory pension or disability line: accident 83.50 alone, no
+        // FGŚP on a title without the base it is charged on.
+        {"bez emerytalnej 5000", 5000, 2026, 3, false, true, {}, 0, 83.50},
         // No list: today's minimum wage. 390.40 + 260.00 + 66.80 + 4.00.
         {"bez listy 4000", 4000, 0, 0, false, false, {}, 0, 721.20},
     };

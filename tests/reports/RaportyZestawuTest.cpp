@@ -440,6 +440,71 @@ protected:
         EXPECT_EQ(QFileInfo(plik).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
         return QString::fromUtf8(b.mid(3));
     }
+    // A stored set of the given lists of March 2026 alone.
+    static TeleSpisuZest ZestawList(const QString& nazwa, const std::vector<int>& listy)
+    {
+        TModulZestawy m{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
+        TeleSpisuZest opis;
+        opis.Nazwa = nazwa;
+        opis.Tytul = nazwa;
+        opis.RMpocz = opis.RMkonc = 2026 * 12 + 3;
+        opis.KompletWypl = true;
+        TwykazEleZes elementy;
+        for (const int id : listy) {
+            TeleZestawu e;
+            e.IDLISTY = id;
+            elementy.push_back(e);
+        }
+        m.ZapiszOpisZestawu(opis, elementy);
+        return opis;
+    }
+    // The summary's "Sumaryczna kwota składek" of section sekcja, both columns together.
+    static QString SumaSkladekPodsumowania(const QString& t, const QString& sekcja)
+    {
+        const qsizetype od = t.indexOf(sekcja);
+        const qsizetype w = od < 0 ? -1 : t.indexOf(QStringLiteral("Sumaryczna kwota składek"), od);
+        if (w < 0)
+            return QStringLiteral("(brak)");
+        QString ostatnia;
+        static const QRegularExpression kwota(QStringLiteral("^[0-9.]+,[0-9]{2}$"));
+        for (const QString& s : t.mid(w + 24).split(u' ', Qt::SkipEmptyParts)) {
+            if (!kwota.match(s).hasMatch())
+                break;
+            ostatnia = s;
+        }
+        return ostatnia;
+    }
+    // Block VII of the DRA of set z, written by the report builder over the set's modules.
+    QMap<QString, QString> BlokVII(const TeleSpisuZest& z)
+    {
+        std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_ZES(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(),
+                                                                 &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki()));
+        mp->OtworzZestawList(z.IDZESTAWY);
+        TModulKadry mk{nullptr, TModKadryPrv::tkCreate, FirmaTestu().Baza(), BazaTechnTestu(), ZalogujAdministratora()};
+        mk.ParametryOtwarciaKadr(3);
+        mk.OtworzKadry(false);
+        TModulCzas mc{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
+        TzrodloRaportowZusModulow zrodlo(mk, *mp, mc);
+        const QString plik = katalog.filePath(QStringLiteral("20260301FIRMA.xml"));
+        QFile::remove(plik);
+        TzusRapXml b(FirmaTestu().Wartosci());
+        b.Inicjuj(zrodlo, 1, plik, QStringLiteral("3"), 2026, 3, 1, false, true, false, 0, {});
+        b.EksportRaportow(false, false, false, true, FirmaTestu().Instalacja().DataDokumentow());
+        b.Koniec();
+        QFile f(plik);
+        QMap<QString, QString> pola;
+        if (!f.open(QIODevice::ReadOnly))
+            return pola;
+        const QStringList l = QString::fromUtf8(f.readAll().mid(3)).split(QStringLiteral("\r\n"));
+        const qsizetype vii = l.indexOf(QRegularExpression(QStringLiteral("^<VII[ >].*")));
+        for (qsizetype i = vii + 1; vii >= 0 && i < l.size() && !l[i].startsWith(QStringLiteral("</VII")); ++i) {
+            static const QRegularExpression pole(QStringLiteral("^<(p[0-9]+)>(.*)</p[0-9]+>$"));
+            const QRegularExpressionMatch m = pole.match(l[i]);
+            if (m.hasMatch())
+                pola[m.captured(1)] = m.captured(2);
+        }
+        return pola;
+    }
     static void Zaznacz(TzesExportFK* o, const QString& symbol)
     {
         for (int i = 0; i < o->Spis->count(); ++i)
@@ -595,6 +660,112 @@ TEST_F(EksportFK, TheListPrintSummaryExportAndDraChargeTheSameLabourFund)
     ASSERT_GE(vii, 0);
     ASSERT_LT(vii + 1, l.size());
     EXPECT_EQ(l[vii + 1], QStringLiteral("<p1>205.80</p1>"));
+}
+
+// A set holding part of the month's lists charges the share of its own
+// payments in the Labour Fund the person's month of every list bears (March
+// 2026, minimum wage 4 806,00): Kowalski's salary 3 000,00 on "Płace" and
+// mandate 2 000,00 on "Umowy" sum to 5 000,00, 2,45 % of each is due. The
+// summary, the bookkeeping export and the DRA of each set agree.
+TEST_F(EksportFK, ASetOfPartOfTheMonthsListsChargesItsShareOfTheLabourFundInEveryReport)
+{
+    Wyplata(lPlace, nPlace, kowalski, 3000, tp_Pensja, SchematEtatBezPPK());
+    Wyplata(lUmowy, nUmowy, kowalski, 2000, tp_Umowna, SchematZlecenie());
+    struct Przypadek {
+        const char* nazwa;
+        std::vector<int> listy;
+        const char* fp;
+    };
+    const Przypadek przypadki[] = {{"Zes2603_Płace", {lPlace}, "73,50"},
+                                   {"Zes2603_Umowy", {lUmowy}, "49,00"},
+                                   {"Zes2603_Obie", {lPlace, lUmowy}, "122,50"}};
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        const QString fp = QString::fromUtf8(c.fp);
+        const TeleSpisuZest z = ZestawList(QString::fromUtf8(c.nazwa), c.listy);
+        auto p = OknoZestawu(*centrala, z);
+        ASSERT_NE(p, nullptr);
+
+        Podsumuj(*p, QStringLiteral("AkcjaDrukujPodsum"));
+        EXPECT_EQ(SumaSkladekPodsumowania(Tekst(*p), QStringLiteral("FUNDUSZ PRACY")), fp);
+        p->LokalnyEdytor().hide();
+
+        QFile::remove(katalog.filePath(QStringLiteral("Eksport.csv")));
+        const QString e = Eksportuj(*p, [](TzesExportFK* o) {
+            o->cbListy->setChecked(false);
+            o->cbSumyOs->setChecked(true);
+            o->cbTytuly->setChecked(true);
+            o->cbTekst->setChecked(false);
+        });
+        const QStringList w = e.split(QStringLiteral("\r\n"));
+        ASSERT_GE(w.size(), 2) << e.toStdString();
+        QStringList naglowek = w[0].split(u';'), kowalskiego = w[1].split(u';');
+        for (QStringList* l : {&naglowek, &kowalskiego})
+            for (QString& x : *l)
+                x.remove(u'"');
+        const qsizetype kolumna = naglowek.indexOf(QStringLiteral("FUN_PRACY"));
+        ASSERT_GE(kolumna, 0) << w[0].toStdString();
+        EXPECT_EQ(kowalskiego.value(4), QStringLiteral("Kowalski"));
+        EXPECT_EQ(kowalskiego.value(kolumna), fp);
+
+        QString dra = fp;
+        dra.replace(u',', u'.');
+        EXPECT_EQ(BlokVII(z).value(QStringLiteral("p1")), dra);
+    }
+}
+
+// A mandate of a student under 26 bears no pension or disability insurance;
+// its scheme, kept by hand, still holds FGŚP 0,10 %. FGŚP's base is the
+// pension and disability base: none is due on 2 500,00. Nowak's mandate of
+// 2 500,00 with pension insurance bears 0,10 %: 2,50.
+TEST_F(EksportFK, FgspIsChargedOnlyOnATitleWithPensionOrDisabilityInsurance)
+{
+    TschematPlacowy student;
+    student.spFunduGwaSw = 0.10;
+    student.spProcKuzysk = 20;
+    const qint64 bez = Wyplata(lUmowy, nUmowy, kowalski, 2500, tp_Umowna, student, 0);
+    const qint64 zUbezp = Wyplata(lUmowy, nUmowy, nowak, 2500, tp_Umowna, SchematZlecenie());
+    const auto fgsp = [](qint64 id) {
+        return FirmaTestu()
+            .Baza()
+            ->Wartosc(TtekstSQL("SELECT WartFgwrSw FROM TBL_WYPLATY WHERE IDWYPLATY = ") + TtekstSQL::Wartosc(id))
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(fgsp(bez), 0);
+    EXPECT_DOUBLE_EQ(fgsp(zUbezp), 2.50);
+
+    // The list: its column per person and the print's sum.
+    std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(),
+                                                             &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki()));
+    mp->OtworzListePlac(lUmowy, false);
+    QStringList kolumna;
+    for (mp->Place->Pierwszy(); !mp->Place->Eof(); mp->Place->Nastepny())
+        kolumna << mp->PlaceNazwisko->Tekst() + u'=' + ZloNaStr(mp->PoleP(QStringLiteral("WartFgwrSw"))->Liczba(), 0, true, true);
+    EXPECT_EQ(kolumna, (QStringList{QStringLiteral("Kowalski=0,00"), QStringLiteral("Nowak=2,50")}));
+    UtworzULserwis();
+    TparamPlace par;
+    par.MP = mp.get();
+    par.Place = mp->Place;
+    TwyborDrukuListy wybor;
+    TMojRedit ed;
+    TLisDrukuj run;
+    run.Ustaw(par, FirmaTestu().Parametry(), wybor, QStringLiteral("31.03.2026"));
+    run.DoEdytora(ed);
+    QString druk = QStringLiteral("(brak)");
+    for (const TwierszL& l : run.Fwiersze.aWiersze)
+        if (l.nazw == QStringLiteral("Suma składek zakładu na F.Gw.Św"))
+            druk = ZloNaStr(l.kwota, 0, true, true);
+    EXPECT_EQ(druk, QStringLiteral("2,50"));
+    mp.reset();
+
+    // The set's summary and DRA.
+    const TeleSpisuZest z = Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3);
+    auto p = OknoZestawu(*centrala, z);
+    ASSERT_NE(p, nullptr);
+    Podsumuj(*p, QStringLiteral("AkcjaDrukujPodsum"));
+    EXPECT_EQ(SumaSkladekPodsumowania(Tekst(*p), QStringLiteral("FUND.GWAR.ŚWIADCZ.")), QStringLiteral("2,50"));
+    p->LokalnyEdytor().hide();
+    EXPECT_EQ(BlokVII(z).value(QStringLiteral("p2")), QStringLiteral("2.50"));
 }
 
 TEST_F(EksportFK, PersonRowsWithTitlesAsTextAndTheOptionsKeptInProgramIni)
