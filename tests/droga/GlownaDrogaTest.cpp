@@ -15,6 +15,7 @@
 #include "../declarations/WalidacjaKedu.h"
 #include "../framework_core/ArkuszTestowy.h"
 #include "../shell/OkienkaTestowe.h"
+#include "FalszywaPomoc.h"
 #include "KlawiszeMenu.h"
 #include "PodX.h"
 #include "PolskieLitery.h"
@@ -559,8 +560,11 @@ public:
         EXPECT_TRUE(tekst.contains(QStringLiteral("3.738,19"))) << tekst.toStdString();
         EXPECT_TRUE(tekst.contains(QStringLiteral("4.761,05"))) << tekst.toStdString();
         EXPECT_TRUE(tekst.contains(QStringLiteral("3.056,96"))) << tekst.toStdString();
-        // Zieliński's net goes by transfer, not in cash.
-        EXPECT_TRUE(tekst.contains(QStringLiteral("Przelewem"), Qt::CaseInsensitive)) << tekst.toStdString();
+        // The list's sums: of the nets 3 738,19 + 4 761,05 + 3 056,96 =
+        // 11 556,20, Zieliński's goes by transfer, the rest, 8 499,24, in cash.
+        EXPECT_TRUE(tekst.contains(QStringLiteral("- wypłaty realizowane przelewem"))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(QRegularExpression(QStringLiteral("11\\.556,20\\s+3\\.056,96\\s+8\\.499,24\\s"))))
+            << tekst.toStdString();
     }
 
     // "Raport błędów wypłat" runs the PIT checks of the declarations: the salary has none.
@@ -787,6 +791,29 @@ public:
         // Nothing the form requires is missing: no error in the set's editor.
         const QString log = zestaw->LokalnyEdytor().Redyt->toPlainText();
         EXPECT_FALSE(log.contains(QStringLiteral("BŁĄD"))) << log.toStdString();
+    }
+
+    // 10. F1 at the X server on each board the month went through: each asks
+    // the help viewer for a topic of its own.
+    void PomocF1()
+    {
+        TfalszywaPomoc pomoc;
+        QObject procesy;
+        QStringList tematy;
+        for (QWidget* okno : {static_cast<QWidget*>(kadry.data()), static_cast<QWidget*>(lista.data()),
+                              static_cast<QWidget*>(zestaw.data())}) {
+            ASSERT_NE(okno, nullptr);
+            SCOPED_TRACE(okno->metaObject()->className());
+            okno->raise();
+            okno->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(okno, 5000));
+            const qsizetype przed = pomoc.Linie().size();
+            Xdotool({QStringLiteral("key"), QStringLiteral("F1")}, &procesy);
+            ASSERT_TRUE(Doczekaj([&] { return pomoc.Linie().size() > przed; })) << Pokazane().toStdString();
+            tematy << pomoc.Linie().back().trimmed();
+            EXPECT_TRUE(tematy.back().startsWith(QStringLiteral("TOPIC "))) << tematy.back().toStdString();
+        }
+        EXPECT_EQ(QStringList(tematy).removeDuplicates(), 0) << tematy.join(QLatin1String(" / ")).toStdString();
     }
 
     // With the set still open, the list pays the whole net by transfer
@@ -1308,6 +1335,7 @@ TEST_F(GlownaDroga, ThreePersonsFromANewFirmToTheClosedDecember)
         {"9. przelewy wynagrodzeń ELIXIR-O", &GlownaDroga::PrzelewyWynagrodzen},
         {"9. zgłoszenia ZUA obok raportów", &GlownaDroga::ZgloszenieZua},
         {"10. PIT-11 do plików", &GlownaDroga::Pit11},
+        {"10. F1 w oknach", &GlownaDroga::PomocF1},
         {"PIT-4 z przelewem", &GlownaDroga::Pit4},
         {"dokumenty PPK", &GlownaDroga::DokumentyPpk},
         {"przelew z listy w otwartym zestawie", &GlownaDroga::PrzelewWOtwartymZestawie},
