@@ -327,6 +327,8 @@ public:
         bylo = false;
         WDialogu<TLisWstawNowe>([&](TLisWstawNowe* d) {
             bylo = true;
+            EXPECT_TRUE(d->CHflagi[0]->text().simplified().contains(QStringLiteral("Typ i wartość wynagrodzenia z kadr")))
+                << d->CHflagi[0]->text().toStdString();
             d->RBwszystkie->click();
             for (int i = 0; i < 8; ++i)
                 d->CHflagi[i]->setChecked(i == 0);
