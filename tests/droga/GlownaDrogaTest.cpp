@@ -1211,14 +1211,6 @@ protected:
         SCOPED_TRACE(pole);
         Wpisz(lista, lista->Strony->Edycja(QString::fromLatin1(pole)), QString::fromLatin1(tekst));
     }
-    void Zaznacz(const char* pole)
-    {
-        QCheckBox* c = lista->Strony->Znacznik(QString::fromLatin1(pole));
-        ASSERT_NE(c, nullptr) << pole;
-        if (!c->isChecked())
-            c->click();
-        EXPECT_TRUE(c->isChecked()) << pole;
-    }
     // A window's menu item as the clerk clicks it: it must be there and enabled.
     static void Wybierz(QWidget* okno, const char* akcja)
     {
