@@ -160,12 +160,16 @@ public:
         Obraz(centrala.get(), "firma_otwarta");
     }
 
-    // 2. "Dane i parametry firmy": the identity, the seat and the firm's tax
-    // office typed on their pages, OK. The office's symbol fills its name
-    // from the list of offices a new installation holds, symbols and names
-    // only: the clerk types the office's address after it.
+    // 2. "Dane i parametry firmy": the identity, the seat, the ZUS and PIT
+    // folders and the firm's tax office typed on their pages, OK. The
+    // office's symbol fills its name from the list of offices a new
+    // installation holds, symbols and names only: the clerk types the
+    // office's address after it.
     void DaneFirmy()
     {
+        const QString kedu = wyniki.filePath(QStringLiteral("kedu")), pit = wyniki.filePath(QStringLiteral("pit"));
+        ASSERT_TRUE(QDir().mkpath(kedu));
+        ASSERT_TRUE(QDir().mkpath(pit));
         bool bylo = false;
         WDialogu<TOpisPlatnik>([&](TOpisPlatnik* d) {
             bylo = true;
@@ -183,6 +187,13 @@ public:
             wpisz(3, {{"S_WOJEWODZ", "mazowieckie"}, {"S_POWIAT", "M.Warszawa"}, {"S_GMINA_DZ", "M.Warszawa"},
                       {"S_MIASTO", "Warszawa"}, {"S_KOD", "01-200"}, {"S_ULICA", "Wolska"}, {"S_DOM", "10"}});
             Obraz(d, "dane_firmy_siedziba");
+            for (int i = 0; i < d->Strony->count(); ++i)
+                if (d->Strony->tabText(i).trimmed() == QLatin1String("Eksport - Import"))
+                    d->Strony->setCurrentIndex(i);
+            ASSERT_EQ(d->Strony->tabText(d->Strony->currentIndex()).trimmed(), QStringLiteral("Eksport - Import"));
+            Wpisz(pole("Z_EXPORT_KEDU"), kedu);
+            Wpisz(pole("U_EXPORT_PIT"), pit);
+            Obraz(d, "dane_firmy_foldery");
             EXPECT_EQ(d->Strony->tabText(8).trimmed(), QStringLiteral("Urząd, biuro"));
             wpisz(8, {{"U_SYMBOL", "1435"}});
             QTest::keyClick(pole("U_SYMBOL"), Qt::Key_Return);
@@ -205,6 +216,8 @@ public:
         EXPECT_EQ(w.U_NAZWA, kUrzad);
         EXPECT_EQ(w.U_KOD + u' ' + w.U_MIASTO + u' ' + w.U_ULICA + u' ' + w.U_DOM,
                   QStringLiteral("02-013 Warszawa Lindleya 14"));
+        EXPECT_EQ(QDir::cleanPath(w.Z_EXPORT_KEDU.trimmed()), QDir::cleanPath(kedu));
+        EXPECT_EQ(QDir::cleanPath(w.U_EXPORT_PIT.trimmed()), QDir::cleanPath(pit));
     }
 
     // 3. The HR board from the main window; "Osoba" → "Dodaj nazwisko" for
@@ -609,16 +622,15 @@ public:
     void EksportKedu()
     {
         Aktywuj(zestaw);
+        // The folder of the firm's data.
         const QString folder = wyniki.filePath(QStringLiteral("kedu"));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        dialogi.odpowiedzi.push_back(folder);
-        WDialogu<TOknoRaportowZus>([](TOknoRaportowZus* o) {
+        WDialogu<TOknoRaportowZus>([folder](TOknoRaportowZus* o) {
             EXPECT_EQ(o->SpinRok->value(), 2026);
             EXPECT_EQ(o->SpinMsc->value(), 12);
             o->ChkRCA->click();
             EXPECT_TRUE(o->ChkDRA->isChecked());
             o->BtnWszyscy->click();
-            o->BtnKatalog->click();
+            EXPECT_EQ(QDir::cleanPath(o->EdKatalog->text().trimmed()), QDir::cleanPath(folder));
             Wpisz(o->EdNazwaWlasna, QStringLiteral("PIEKARNIA"));
             Obraz(o, "kedu");
             o->BtnEksport->click();
@@ -689,7 +701,7 @@ public:
         QString proponowana;
         WDialogu<TzusZglosz>([&](TzusZglosz* o) {
             o->Rodzaje->setCurrentIndex(zg_ZUA);
-            o->Efolder->setText(folder);
+            EXPECT_EQ(QDir::cleanPath(o->Efolder->text().trimmed()), QDir::cleanPath(folder));
             o->Erok->setValue(2026);
             o->Emsc->setValue(12);
             Wpisz(o->Enazwa, QStringLiteral("PIEKARNIA"));
@@ -717,17 +729,14 @@ public:
         EXPECT_EQ(Waliduj(xml, xsd), QString());
     }
 
-    // "Urząd skarbowy - PIT-11" on the set: the file only, into the firm's
-    // subfolder of the common PIT folder. The form requires the person's tax
-    // office and address: without them no file would be written.
+    // 10. "Urząd skarbowy - PIT-11" on the set: the file only, into the PIT
+    // folder of the firm's data. The form requires the person's tax office
+    // and address: without them no file would be written.
     void Pit11()
     {
-        const TustawieniaProgramu zapis = FirmaTestu().Instalacja().Ustawienia();
+        // No common PIT folder is chosen on a new installation: the firm's own serves.
+        EXPECT_TRUE(FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit.trimmed().isEmpty());
         const QString folder = wyniki.filePath(QStringLiteral("pit"));
-        FirmaTestu().Instalacja().Ustawienia().DowolneKatPit = false;
-        FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit = folder;
-        ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_GT(UtworzKatalogiFirmPit(SciezkiTestu(), folder), 0);
         Aktywuj(zestaw);
         WDialogu<TzesPit11>([](TzesPit11* o) {
             EXPECT_TRUE(o->Osoba->text().contains(kNazwisko));
@@ -752,7 +761,6 @@ public:
                             static_cast<QDialog*>(w)->reject();
                         });
         Menu(zestaw, "&Kartoteka", "Urząd skarbowy - PIT-11");
-        FirmaTestu().Instalacja().Ustawienia() = zapis;
         EXPECT_TRUE(podsumowanie);
         EXPECT_TRUE(bezDanych.join(u'|').endsWith(QStringLiteral("dokumentu  = 0"))) << bezDanych.join(u'|').toStdString();
         QStringList pliki;
@@ -760,7 +768,7 @@ public:
             pliki << it.next();
         pliki.sort();
         ASSERT_EQ(pliki.size(), 3) << Pokazane().toStdString();
-        const QString katalog = QStringLiteral("/FIRMY/") + kFirma + QStringLiteral("/PIT-11_");
+        const QString katalog = QDir::cleanPath(folder) + QStringLiteral("/PIT-11_");
         EXPECT_TRUE(pliki[0].endsWith(katalog + QStringLiteral("WÓJCIK ŁUKASZ.xml"))) << pliki[0].toStdString();
         EXPECT_TRUE(pliki[1].endsWith(katalog + QStringLiteral("ZAJĄC ANNA.xml"))) << pliki[1].toStdString();
         EXPECT_TRUE(pliki[2].endsWith(katalog + QStringLiteral("ZIELIŃSKI PIOTR.xml"))) << pliki[2].toStdString();
