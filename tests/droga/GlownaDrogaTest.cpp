@@ -196,6 +196,9 @@ public:
             Obraz(d, "dane_firmy_foldery");
             EXPECT_EQ(d->Strony->tabText(8).trimmed(), QStringLiteral("Urząd, biuro"));
             wpisz(8, {{"U_SYMBOL", "1435"}});
+            auto* wybor = d->findChild<QAbstractButton*>(QStringLiteral("BtnUrzad"));
+            ASSERT_NE(wybor, nullptr);
+            EXPECT_EQ(wybor->text(), QStringLiteral("..."));
             QTest::keyClick(pole("U_SYMBOL"), Qt::Key_Return);
             EXPECT_EQ(pole("U_NAZWA")->text(), kUrzad);
             EXPECT_EQ(QString(pole("U_MIASTO")->text() + pole("U_ULICA")->text()).trimmed(), QString())
@@ -249,6 +252,7 @@ public:
     void NowaLista()
     {
         WDialogu<TLisExplorer>([](TLisExplorer* o) {
+            EXPECT_EQ(o->BtnOkres->text(), QStringLiteral("..."));
             QTimer::singleShot(0, [] { WybierzMiesiacWPickerze(2026, 12); });
             o->BtnOkres->click();
             EXPECT_EQ(o->EdySymbol->text(), TnazwyList::UtworzSymbol(2026, 12));
@@ -1086,11 +1090,12 @@ protected:
                 }
         return QString();
     }
-    // "…" beside "Województwo": the list under it, the name's first letters typed, Enter.
+    // "..." beside "Województwo": the list under it, the name's first letters typed, Enter.
     void Wojewodztwo(const QString& nazwa)
     {
         auto* b = kadry->findChild<QToolButton*>(QStringLiteral("BtnWoj"));
         ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), QStringLiteral("..."));
         for (int i = 0; i < kadry->exStronice->count(); ++i)
             if (kadry->exStronice->widget(i)->isAncestorOf(b))
                 kadry->exStronice->setCurrentIndex(i);
