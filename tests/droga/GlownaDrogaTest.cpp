@@ -190,15 +190,14 @@ public:
             for (int i = 0; i < d->Strony->count(); ++i)
                 if (d->Strony->tabText(i).trimmed() == QLatin1String("Eksport - Import"))
                     d->Strony->setCurrentIndex(i);
-            ASSERT_EQ(d->Strony->tabText(d->Strony->currentIndex()).trimmed(), QStringLiteral("Eksport - Import"));
+            EXPECT_EQ(d->Strony->tabText(d->Strony->currentIndex()).trimmed(), QStringLiteral("Eksport - Import"));
             Wpisz(pole("Z_EXPORT_KEDU"), kedu);
             Wpisz(pole("U_EXPORT_PIT"), pit);
             Obraz(d, "dane_firmy_foldery");
             EXPECT_EQ(d->Strony->tabText(8).trimmed(), QStringLiteral("Urząd, biuro"));
             wpisz(8, {{"U_SYMBOL", "1435"}});
-            auto* wybor = d->findChild<QAbstractButton*>(QStringLiteral("BtnUrzad"));
-            ASSERT_NE(wybor, nullptr);
-            EXPECT_EQ(wybor->text(), QStringLiteral("..."));
+            const auto* wybor = d->findChild<QAbstractButton*>(QStringLiteral("BtnUrzad"));
+            EXPECT_TRUE(wybor && wybor->text() == QLatin1String("...")) << "the office list's button";
             QTest::keyClick(pole("U_SYMBOL"), Qt::Key_Return);
             EXPECT_EQ(pole("U_NAZWA")->text(), kUrzad);
             EXPECT_EQ(QString(pole("U_MIASTO")->text() + pole("U_ULICA")->text()).trimmed(), QString())
@@ -1111,7 +1110,10 @@ protected:
             zegar->deleteLater();
             wybrano = true;
             auto* s = o->findChild<QTableWidget*>();
-            ASSERT_NE(s, nullptr);
+            if (!s) {
+                ADD_FAILURE() << "no list under the button";
+                return o->Anuluj();
+            }
             QTest::keyClicks(s, nazwa.left(3));
             static bool pokazane = false;
             if (!std::exchange(pokazane, true))
