@@ -276,13 +276,13 @@ int TwierszPit::DajKwadrKu() const
 
 TwyplataGP PodzialWyplaty(double& procent, double& przelew, double netto)
 {
+    procent = OgraniczDouble(ZaokraglijDo2D(procent), 0, 100);
+    // Nothing to pay: no amount, but the chosen share stays for the net to come.
     if (netto <= 0) {
-        procent = 0;
         przelew = 0;
         return gp_gotowka;
     }
     przelew = ZaokraglijDo2DNieujemne(przelew);
-    procent = OgraniczDouble(ZaokraglijDo2D(procent), 0, 100);
     if (procent == 100)
         przelew = netto;
     else if (procent > 0)

@@ -131,7 +131,8 @@ using TgrupyPit = std::array<TwierszPit, LiczbaPodgrupPit>;
 enum TwyplataGP : std::uint8_t { gp_gotowka, gp_przelew, gp_podzial };
 
 // Splits the net pay between transfer and cash; a percentage above 0 wins
-// over a typed transfer amount.
+// over a typed transfer amount. A net of 0 or below pays nothing (cash, no
+// amount) and keeps the percentage for when the net is positive.
 TwyplataGP PodzialWyplaty(double& procent, double& przelew, double netto);
 QString TekstSposobuWyplaty(TwyplataGP g);
 TwyplataGP SposobWyplatyZTekstu(QStringView tekst);

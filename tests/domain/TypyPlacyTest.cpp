@@ -168,7 +168,12 @@ TEST_F(TypyPlacyTest, PodzialWyplaty)
         {1000.00, 33.333, 0, 33.33, 333.30, gp_podzial},   // 1000 x 33.33 % = 333.30
         {1000.00, 150, 0, 100, 1000.00, gp_przelew},
         {1000.00, 0, 1200, 0, 1000.00, gp_przelew},
-        {0, 50, 300, 0, 0, gp_gotowka},
+        // Nothing to pay: no amount, the chosen share kept.
+        {0, 50, 300, 50, 0, gp_gotowka},
+        {0, 100, 0, 100, 0, gp_gotowka},
+        {-120.50, 100, 0, 100, 0, gp_gotowka},
+        {0, 150, 0, 100, 0, gp_gotowka},
+        {0, 0, 300, 0, 0, gp_gotowka},
         {1000.00, 0, -5, 0, 0, gp_gotowka},
         {1000.00, 0, 250.004, 0, 250.00, gp_podzial},
         {1000.00, 10, 900, 10, 100.00, gp_podzial},          // the percent wins over the amount
@@ -181,6 +186,13 @@ TEST_F(TypyPlacyTest, PodzialWyplaty)
         EXPECT_DOUBLE_EQ(prc, w.prcWy);
         EXPECT_DOUBLE_EQ(prz, w.przWy);
     }
+    // The typical set's 100 % on a payment without its rate yet: once the
+    // net is 3 056,96, all of it goes by transfer.
+    double prc = 100, prz = 0;
+    EXPECT_EQ(PodzialWyplaty(prc, prz, 0), gp_gotowka);
+    EXPECT_EQ(PodzialWyplaty(prc, prz, 3056.96), gp_przelew);
+    EXPECT_DOUBLE_EQ(prc, 100);
+    EXPECT_DOUBLE_EQ(prz, 3056.96);
     EXPECT_EQ(TekstSposobuWyplaty(gp_podzial), QStringLiteral("2"));
     EXPECT_EQ(SposobWyplatyZTekstu(QStringLiteral("1")), gp_przelew);
     EXPECT_EQ(SposobWyplatyZTekstu(QStringLiteral("7")), gp_gotowka);

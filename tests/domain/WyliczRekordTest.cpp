@@ -64,6 +64,27 @@ TEST_F(Wylicz, PensjaSzczegoly)
     r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_EQ(r.JakPlacic, gp_przelew);
     EXPECT_DOUBLE_EQ(r.PrzelewGP, 3738.19);
+
+    // Chosen before the rate: nothing to pay, the share kept, and the stored
+    // payment its own recalculation; the rate typed, all of the net goes by transfer.
+    TrekordPlac z = Pensja(0);
+    z.ProcentGP = 100;
+    z.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
+    EXPECT_DOUBLE_EQ(z.DoWyplaty, 0);
+    EXPECT_EQ(z.JakPlacic, gp_gotowka);
+    EXPECT_DOUBLE_EQ(z.ProcentGP, 100);
+    EXPECT_DOUBLE_EQ(z.PrzelewGP, 0);
+    EXPECT_DOUBLE_EQ(z.GotowkaGP, 0);
+    TrekordPlac znowu = z;
+    znowu.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
+    EXPECT_EQ(znowu.JakPlacic, z.JakPlacic);
+    EXPECT_DOUBLE_EQ(znowu.ProcentGP, z.ProcentGP);
+    EXPECT_DOUBLE_EQ(znowu.PrzelewGP, z.PrzelewGP);
+    z.WarPlacyStaw = 5000;
+    z.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
+    EXPECT_EQ(z.JakPlacic, gp_przelew);
+    EXPECT_DOUBLE_EQ(z.PrzelewGP, 3738.19);
+    EXPECT_DOUBLE_EQ(z.GotowkaGP, 0);
 }
 
 TEST_F(Wylicz, LimitZdrowotnejTylkoWKwociePobranej)

@@ -1,20 +1,23 @@
-// The clerk's main road through the real windows, headless: the program's
-// start, a new firm with its data and tax office, three persons on the HR
-// board, a new December 2026 payroll list, the persons pasted onto it from the
-// HR board, the rates typed into the list grid, the first payment's settings on
-// its pages, the typical set for the whole list, a bonus from the component
-// types, the nets, the list printed to PDF, a list set, its ZUS KEDU export
-// checked against the schema, the PIT-11 files checked against theirs, the
-// monthly tax report with its transfer, the salary transfers to a bank file
-// and the PPK documents. Each step is a member of its own; a window that
-// lands adds its step to the table.
+// The clerk's main road through the real windows, at a real X server: the
+// README's "A first month" in its order and with its menu captions. The
+// program's start, a new firm with its data and tax office, three persons
+// typed on their HR cards, a new December 2026 payroll list, the persons
+// pasted onto it as a group from the HR board, the typical set and the HR
+// wage before any rate, the rates typed into the list grid by the clerk's
+// keys, a bonus from the component types, the nets, the list printed to PDF,
+// a list set, its ZUS KEDU export checked against the schema, the salary
+// transfers to a bank file, the registrations, the PIT-11 files checked
+// against their schema; then the monthly tax report with its transfer and the
+// PPK documents. Each step is a member of its own; a window that lands adds
+// its step to the table.
 #include "../declarations/KeduWspolne.h"
 #include "../declarations/SchematyPit.h"
-#include "../declarations/SpisUrzedowTestowy.h"
 #include "../declarations/WalidacjaKedu.h"
 #include "../framework_core/ArkuszTestowy.h"
 #include "../shell/OkienkaTestowe.h"
+#include "FalszywaPomoc.h"
 #include "KlawiszeMenu.h"
+#include "PodX.h"
 #include "PolskieLitery.h"
 #include "SkryptDialogowPlikow.h"
 
@@ -34,6 +37,7 @@
 #include "framework/ui/Drukarka.h"
 #include "framework/ui/MojeGrid.h"
 #include "framework/ui/OdpowiedziTestowe.h"
+#include "framework/ui/OknaKomunikatow.h"
 #include "framework/ui/OkienkaEdycji.h"
 #include "hr/KADforma.h"
 #include "payroll_lists/DialogiWstawiania.h"
@@ -66,8 +70,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFormLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -78,6 +88,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 namespace {
@@ -90,6 +101,8 @@ const QString kPesel = QStringLiteral("85031201233"); // a man born 12 March 198
 const QString kZajac = QStringLiteral("Zając");
 const QString kZielinski = QStringLiteral("Zieliński");
 const QString kKonto = QStringLiteral("61 1090 1014 0000 0712 1981 2874");
+// The office 1435 as a new installation's list of offices names it.
+const QString kUrzad = QStringLiteral("PIERWSZY URZĄD SKARBOWY WARSZAWA-ŚRÓDMIEŚCIE");
 
 class GlownaDroga : public FolderPowloki {
 public:
@@ -147,13 +160,16 @@ public:
         Obraz(centrala.get(), "firma_otwarta");
     }
 
-    // "Dane i parametry firmy": the identity, the seat and the firm's tax
-    // office typed on their pages, OK. The office's symbol fills its name and
-    // address from the list of offices, which a new installation does not
-    // fill: the test puts it there.
+    // 2. "Dane i parametry firmy": the identity, the seat, the ZUS and PIT
+    // folders and the firm's tax office typed on their pages, OK. The
+    // office's symbol fills its name from the list of offices a new
+    // installation holds, symbols and names only: the clerk types the
+    // office's address after it.
     void DaneFirmy()
     {
-        UrzadWSpisieTestu();
+        const QString kedu = wyniki.filePath(QStringLiteral("kedu")), pit = wyniki.filePath(QStringLiteral("pit"));
+        ASSERT_TRUE(QDir().mkpath(kedu));
+        ASSERT_TRUE(QDir().mkpath(pit));
         bool bylo = false;
         WDialogu<TOpisPlatnik>([&](TOpisPlatnik* d) {
             bylo = true;
@@ -171,14 +187,27 @@ public:
             wpisz(3, {{"S_WOJEWODZ", "mazowieckie"}, {"S_POWIAT", "M.Warszawa"}, {"S_GMINA_DZ", "M.Warszawa"},
                       {"S_MIASTO", "Warszawa"}, {"S_KOD", "01-200"}, {"S_ULICA", "Wolska"}, {"S_DOM", "10"}});
             Obraz(d, "dane_firmy_siedziba");
+            for (int i = 0; i < d->Strony->count(); ++i)
+                if (d->Strony->tabText(i).trimmed() == QLatin1String("Eksport - Import"))
+                    d->Strony->setCurrentIndex(i);
+            EXPECT_EQ(d->Strony->tabText(d->Strony->currentIndex()).trimmed(), QStringLiteral("Eksport - Import"));
+            Wpisz(pole("Z_EXPORT_KEDU"), kedu);
+            Wpisz(pole("U_EXPORT_PIT"), pit);
+            Obraz(d, "dane_firmy_foldery");
+            EXPECT_EQ(d->Strony->tabText(8).trimmed(), QStringLiteral("Urząd, biuro"));
             wpisz(8, {{"U_SYMBOL", "1435"}});
+            const auto* wybor = d->findChild<QAbstractButton*>(QStringLiteral("BtnUrzad"));
+            EXPECT_TRUE(wybor && wybor->text() == QLatin1String("...")) << "the office list's button";
             QTest::keyClick(pole("U_SYMBOL"), Qt::Key_Return);
-            EXPECT_EQ(pole("U_NAZWA")->text(), QStringLiteral("Urząd Skarbowy Warszawa-Wola"));
+            EXPECT_EQ(pole("U_NAZWA")->text(), kUrzad);
+            EXPECT_EQ(QString(pole("U_MIASTO")->text() + pole("U_ULICA")->text()).trimmed(), QString())
+                << "the list holds no address";
+            wpisz(8, {{"U_KOD", "02-013"}, {"U_MIASTO", "Warszawa"}, {"U_ULICA", "Lindleya"}, {"U_DOM", "14"}});
             Obraz(d, "dane_firmy_urzad");
             d->BtnOK->click();
             EXPECT_FALSE(d->isVisible()) << Pokazane().toStdString();
         });
-        Wybierz(centrala.get(), "ACplatnik");
+        Menu(centrala.get(), "&Dostosuj", "Dane i parametry &firmy");
         ASSERT_TRUE(bylo);
         const TwartosciFirmy& w = FirmaTestu().Wartosci();
         EXPECT_EQ(w.F_NAZFIRMY, QStringLiteral("Piekarnia Bąk Sp. z o.o."));
@@ -186,72 +215,43 @@ public:
         EXPECT_EQ(w.F_REGON, QStringLiteral("123456785"));
         EXPECT_EQ(w.S_MIASTO, QStringLiteral("Warszawa"));
         EXPECT_EQ(w.U_SYMBOL, QStringLiteral("1435"));
-        EXPECT_EQ(w.U_NAZWA, QStringLiteral("Urząd Skarbowy Warszawa-Wola"));
-        EXPECT_EQ(w.U_KOD + u' ' + w.U_MIASTO + u' ' + w.U_ULICA + u' ' + w.U_DOM, QStringLiteral("01-200 Warszawa Wolska 1"));
+        EXPECT_EQ(w.U_NAZWA, kUrzad);
+        EXPECT_EQ(w.U_KOD + u' ' + w.U_MIASTO + u' ' + w.U_ULICA + u' ' + w.U_DOM,
+                  QStringLiteral("02-013 Warszawa Lindleya 14"));
+        EXPECT_EQ(QDir::cleanPath(w.Z_EXPORT_KEDU.trimmed()), QDir::cleanPath(kedu));
+        EXPECT_EQ(QDir::cleanPath(w.U_EXPORT_PIT.trimmed()), QDir::cleanPath(pit));
     }
 
-    // The HR board from the main window; "Dodaj nazwisko" with the name
-    // dialog, then the PESEL typed on the card and the row posted.
-    void OsobaWKadrach()
+    // 3. The HR board from the main window; "Osoba" → "Dodaj nazwisko" for
+    // each of the three persons, their cards typed page by page: Wójcik
+    // with his wage in HR, Zając without an account, Zieliński with one.
+    void Kadry()
     {
-        Wybierz(centrala.get(), "ACotworzKadry");
+        Menu(centrala.get(), "&Plik", "Otwórz &kadry");
         kadry = Plansza<TKADforma>();
         ASSERT_TRUE(kadry);
-        WDialogu<TDefNazwisko>([](TDefNazwisko* d) {
-            Wpisz(d->EdyNazw, kNazwisko);
-            Wpisz(d->EdyImie, kImie);
-            d->BtnOk->click();
-        });
-        Wybierz(kadry, "AkcjaBazaDodaj");
-        idOsoby = Wartosc("SELECT IDOSOBY FROM TBL_KADRY WHERE NAZWISKO = ", kNazwisko).toInt();
-        ASSERT_GT(idOsoby, 0) << Pokazane().toStdString();
-        Wpisz(kadry, kadry->EdyPesel, kPesel);
-        Wybierz(kadry, "AkcjaBazaPost");
-        EXPECT_EQ(Wartosc("SELECT Pesel FROM TBL_KADRY WHERE IDOSOBY = ", idOsoby).toString(), kPesel);
-        // A new person is insured as an employee.
-        EXPECT_EQ(Wartosc("SELECT KodZglosz1 FROM TBL_KADRY WHERE IDOSOBY = ", idOsoby).toString(), QStringLiteral("0110"));
+        NowaOsoba(kNazwisko, kImie, kPesel, QStringLiteral("12.03.1985"), QString(), QStringLiteral("5000,00"), idOsoby);
+        if (HasFatalFailure())
+            return;
         EXPECT_TRUE(WierszSiatki(kadry).contains(kNazwisko)) << WierszSiatki(kadry).toStdString();
         Obraz(kadry, "kadry");
-    }
-
-    // Two more persons as the first: Zając without an account, Zieliński
-    // with his account typed on the card's "Urzędy" page.
-    void DwieOsobyWKadrach()
-    {
-        // Wójcik's obligations, as the typical set of the list follows them.
-        Aktywuj(kadry);
-        ASSERT_TRUE(kadry->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), kNazwisko));
-        Wpisz(kadry, kadry->EdyUrodzony, QStringLiteral("12.03.1985"));
-        ObowiazkiZus();
-        Wybierz(kadry, "AkcjaBazaPost");
-        Obraz(kadry, "kadry_zus");
         NowaOsoba(kZajac, QStringLiteral("Anna"), QStringLiteral("86052007424"), QStringLiteral("20.05.1986"), QString(),
-                  idZajac);
+                  QString(), idZajac);
         NowaOsoba(kZielinski, QStringLiteral("Piotr"), QStringLiteral("86101503851"), QStringLiteral("15.10.1986"), kKonto,
-                  idZielinski);
+                  QString(), idZielinski);
         EXPECT_EQ(Wartosc("SELECT Konto FROM TBL_KADRY WHERE IDOSOBY = ", idZielinski).toString().remove(u' '),
                   QString(kKonto).remove(u' '));
+        EXPECT_EQ(Wartosc("SELECT Konto FROM TBL_KADRY WHERE IDOSOBY = ", idZajac).toString().trimmed(), QString());
+        EXPECT_DOUBLE_EQ(Wartosc("SELECT WynagrStawka FROM TBL_KADRY WHERE IDOSOBY = ", idOsoby).toDouble(), 5000);
         EXPECT_EQ(kadry->exDaneSet->LiczbaRekordow(), 3);
-        // The PIT forms need each person's address and tax office: the card
-        // takes no typed office symbol yet, so they are stored directly and
-        // the board refreshed.
-        FirmaTestu().Baza()->Wykonaj(
-            TtekstSQL("UPDATE TBL_KADRY SET Kraj = 'Polska', Wojewodz = 'mazowieckie', Powiat = 'M.Warszawa', "
-                      "Gmina = 'M.Warszawa', Ulica = 'Wolska', Dom = '3', Miasto = 'Warszawa', Kod = '01-200', "
-                      "SkarbSymbol = '1435' WHERE IDOSOBY IN (")
-            + TtekstSQL::Wartosc(idOsoby) + ", " + TtekstSQL::Wartosc(idZajac) + ", " + TtekstSQL::Wartosc(idZielinski)
-            + ")");
-        for (const int id : {idOsoby, idZajac, idZielinski})
-            EXPECT_EQ(Wartosc("SELECT SkarbSymbol FROM TBL_KADRY WHERE IDOSOBY = ", id).toString(), QStringLiteral("1435"))
-                << id;
-        Wybierz(kadry, "AkcjaBazaOdswierz");
         Obraz(kadry, "kadry_trzy_osoby");
     }
 
-    // "Nowa lista płac": December 2026 in the month picker, the title typed.
+    // 4. "Nowa lista płac": December 2026 in the month picker, the title typed.
     void NowaLista()
     {
         WDialogu<TLisExplorer>([](TLisExplorer* o) {
+            EXPECT_EQ(o->BtnOkres->text(), QStringLiteral("..."));
             QTimer::singleShot(0, [] { WybierzMiesiacWPickerze(2026, 12); });
             o->BtnOkres->click();
             EXPECT_EQ(o->EdySymbol->text(), TnazwyList::UtworzSymbol(2026, 12));
@@ -260,7 +260,7 @@ public:
             Skrypt().odpowiedzi.push_back(mrTak);
             o->BtnFunkcja->click();
         });
-        Wybierz(centrala.get(), "ACnowaLista");
+        Menu(centrala.get(), "&Plik", "&NowaLista ...");
         lista = Plansza<TLISforma>();
         ASSERT_TRUE(lista) << Pokazane().toStdString();
         EXPECT_EQ(lista->RokMscListy, 2026 * 12 + 12);
@@ -270,118 +270,58 @@ public:
                   TnazwyList::UtworzNazwe(2026, 12, QStringLiteral("Płace")));
     }
 
-    // "Kopiuj osobę do schowka" on the HR board, "Wklej osobę ze schowka" on the list.
-    void WklejenieOsoby()
+    // 4. The three persons as a group: the copy starts at the current person,
+    // as its question says, so the clerk goes to the first person first.
+    void GrupaNaLiscie()
     {
         Aktywuj(kadry);
-        ASSERT_TRUE(kadry->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), kNazwisko));
-        Wybierz(kadry, "AkcjaExportOsoby");
-        EXPECT_TRUE(SchowekOsoby().NiePusty());
+        ASSERT_TRUE(kadry->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), kZielinski));
+        QAction* pierwsze = nullptr;
+        for (QToolBar* t : kadry->findChildren<QToolBar*>())
+            for (QAction* a : t->actions())
+                if (a->objectName() == QLatin1String("AkcjaBazaFirst") && a->isVisible())
+                    pierwsze = a;
+        ASSERT_NE(pierwsze, nullptr) << "the tool bar's first person";
+        EXPECT_EQ(pierwsze->toolTip().trimmed(), QStringLiteral("Pierwsze nazwisko"));
+        pierwsze->trigger();
+        EXPECT_TRUE(WierszSiatki(kadry).contains(kNazwisko)) << WierszSiatki(kadry).toStdString();
+        Skrypt().odpowiedzi.push_back(mrOK);
+        Menu(kadry, "&Osoba", "Kopiuj grupę osób do schowka");
+        ASSERT_GE(Skrypt().pokazane.size(), 1u) << Pokazane().toStdString();
+        EXPECT_TRUE(Skrypt().pokazane.front().tekst.contains(QStringLiteral("Kopiowanie zacznie się od wskazywanej")))
+            << Pokazane().toStdString();
+        EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Dane grupy wpisano do schowka")) << Pokazane().toStdString();
         Aktywuj(lista);
         Skrypt().odpowiedzi.push_back(mrOK);
-        Wybierz(lista, "AkcjaImportOsoby");
-        ASSERT_EQ(lista->exDaneSet->LiczbaRekordow(), 1) << Pokazane().toStdString();
-        idWyplaty = lista->MP->PlaceIDWYPLATY->Calkowita();
-        EXPECT_EQ(Wartosc("SELECT IDOSOBY FROM TBL_WYPLATY WHERE IDWYPLATY = ", idWyplaty).toInt(), idOsoby);
-        // The clerk sees the pasted person on the list at once.
+        Menu(lista, "&Osoba", "Wklej grupę osób ze schowka");
+        EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Wklejono komplet osób")) << Pokazane().toStdString();
+        ASSERT_EQ(lista->exDaneSet->LiczbaRekordow(), 3) << Pokazane().toStdString();
+        const auto wyplata = [this](int idOs) {
+            return FirmaTestu()
+                .Baza()
+                ->Wartosc(TtekstSQL("SELECT IDWYPLATY FROM TBL_WYPLATY WHERE IDLISTY = ") + TtekstSQL::Wartosc(idListy) +
+                          " AND IDOSOBY = " + TtekstSQL::Wartosc(idOs))
+                .toLongLong();
+        };
+        idWyplaty = wyplata(idOsoby);
+        idWyplatyZajac = wyplata(idZajac);
+        idWyplatyZielinski = wyplata(idZielinski);
+        EXPECT_GT(idWyplaty, 0);
+        EXPECT_GT(idWyplatyZajac, 0);
+        EXPECT_GT(idWyplatyZielinski, 0);
+        ASSERT_TRUE(lista->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), kNazwisko));
         const QString wiersz = WierszSiatki(lista);
         EXPECT_TRUE(wiersz.contains(kNazwisko) && wiersz.contains(kImie)) << wiersz.toStdString();
         Obraz(lista, "lista_wklejona");
     }
 
-    // The rate typed into the grid's "Wynagr.-stawka" cell, then Enter.
-    void StawkaWSiatce()
+    // 5. "Wstaw do listy typowe stałe" for the whole list before any rate:
+    // the employee's set of contributions, costs and relief; Zieliński, who
+    // has an account, is paid 100 % by transfer, a share kept while there is
+    // nothing to pay. Then "Pobierz i wstaw aktualne dane": the wage typed
+    // in HR, Wójcik's 5 000,00.
+    void TypoweIAktualne()
     {
-        Aktywuj(lista);
-        lista->exStronice->setCurrentIndex(0);
-        const int kolumna = KolumnaSiatki(lista, QStringLiteral("Wynagr.-stawka"));
-        ASSERT_GE(kolumna, 0);
-        TmojeGrid* siatka = lista->exSiatka;
-        const QModelIndex komorka = siatka->model()->index(0, kolumna);
-        siatka->scrollTo(komorka);
-        QTest::mouseClick(siatka->viewport(), Qt::LeftButton, {}, siatka->visualRect(komorka).center());
-        ASSERT_EQ(siatka->currentIndex(), komorka);
-        for (const QChar z : QStringLiteral("5000,00"))
-            Klawisze(QApplication::focusWidget(), z);
-        Obraz(lista, "stawka_wpisywana");
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-        EXPECT_DOUBLE_EQ(Liczba("WarPlacyStaw"), 5000);
-        EXPECT_EQ(siatka->model()->index(0, kolumna).data().toString().remove(u'.'), QStringLiteral("5000,00"));
-        Obraz(lista, "stawka");
-    }
-
-    // What a new payment needs before it can be worked out, typed on its
-    // pages as the clerk does while the typical-data action is not there:
-    // the contributions of an employee on ZUS 1 and ZUS 2, the costs, the tax
-    // rate and the monthly relief on "Wypłata".
-    void UstawieniaWyplaty()
-    {
-        Aktywuj(lista);
-        Strona(TstronyPlac::stZUS1);
-        for (const char* p : {"JestEmeryt", "JestRentow", "JestChorob", "JestWypadk"})
-            Zaznacz(p);
-        WpiszPole("ProcEmerOs", "9,76");
-        WpiszPole("ProcEmerZa", "9,76");
-        WpiszPole("ProcRentOs", "1,5");
-        WpiszPole("ProcRentZa", "6,5");
-        WpiszPole("ProcChorOs", "2,45");
-        WpiszPole("ProcWypaZa", "1,67");
-        Obraz(lista, "zus1");
-        Strona(TstronyPlac::stZUS2);
-        for (const char* p : {"JestZdrowo", "JestFunPra", "JestFgwrSw"})
-            Zaznacz(p);
-        WpiszPole("ProcZdrwOs", "9");
-        WpiszPole("ProcFpraZa", "2,45");
-        WpiszPole("ProcFgwrSw", "0,1");
-        Obraz(lista, "zus2");
-        Strona(TstronyPlac::stWyplata);
-        WpiszPole("WarUzysk", "250");
-        WpiszPole("PrcPodatku", "12");
-        WpiszPole("Odliczenia", "300");
-        Obraz(lista, "wyplata");
-    }
-
-    // 5 000,00 gross in December 2026, hand-worked:
-    //   social insurance of the employee 9,76 % + 1,5 % + 2,45 % of 5 000,00
-    //     = 488,00 + 75,00 + 122,50 = 685,50
-    //   health 9 % of (5 000,00 - 685,50 = 4 314,50) = 388,305 -> 388,31
-    //   tax base 5 000,00 - 685,50 - 250,00 costs = 4 064,50 -> 4 065
-    //   tax 12 % of 4 065 = 487,80 - 300,00 relief = 187,80 -> 188
-    //   net 5 000,00 - 685,50 - 388,31 - 188,00 = 3 738,19
-    void Netto()
-    {
-        Aktywuj(lista);
-        EXPECT_DOUBLE_EQ(Liczba("UbOsobyERC"), 685.50);
-        EXPECT_DOUBLE_EQ(Liczba("WartoscKCh"), 388.31);
-        EXPECT_DOUBLE_EQ(Liczba("DochodRound"), 4065);
-        EXPECT_DOUBLE_EQ(Liczba("DoUrzedu"), 188);
-        EXPECT_DOUBLE_EQ(Liczba("DoWyplaty"), 3738.19);
-        // As shown on "Wypłata", with or without the thousands' point.
-        EXPECT_EQ(lista->Strony->Edycja(QStringLiteral("DoWyplaty"))->text().remove(u'.'), QStringLiteral("3738,19"));
-        Wybierz(lista, "AkcjaBazaPost");
-        EXPECT_FALSE(lista->exDaneSet->JestEdycja());
-        EXPECT_DOUBLE_EQ(Wartosc("SELECT DoWyplaty FROM TBL_WYPLATY WHERE IDWYPLATY = ", idWyplaty).toDouble(), 3738.19);
-        EXPECT_DOUBLE_EQ(Wartosc("SELECT WarPlacyStaw FROM TBL_WYPLATY WHERE IDWYPLATY = ", idWyplaty).toDouble(), 5000);
-        Obraz(lista, "netto");
-    }
-
-    // Zając (6 000,00) and Zieliński (4 000,00) pasted from the HR board, their
-    // rates typed in the grid, then "Wstaw do listy typowe stałe" for the
-    // whole list: the employee's set of contributions, costs and relief.
-    //   6 000,00: social 13,71 % = 585,60 + 90,00 + 147,00 = 822,60; health
-    //     9 % of 5 177,40 = 465,97; tax base 6 000,00 - 822,60 - 250,00 =
-    //     4 927,40 -> 4 927; tax 12 % = 591,24 - 300,00 = 291,24 -> 291;
-    //     net 6 000,00 - 822,60 - 465,97 - 291,00 = 4 420,43.
-    //   4 000,00: social 390,40 + 60,00 + 98,00 = 548,40; health 9 % of
-    //     3 451,60 = 310,64; tax base 3 201,60 -> 3 202; tax 384,24 - 300,00
-    //     -> 84; net 4 000,00 - 548,40 - 310,64 - 84,00 = 3 056,96, wholly
-    //     by transfer to the account in HR.
-    void TypoweStaleNaLiscie()
-    {
-        WklejOsobe(kZajac, QStringLiteral("6000,00"), idWyplatyZajac);
-        WklejOsobe(kZielinski, QStringLiteral("4000,00"), idWyplatyZielinski);
-        ASSERT_EQ(lista->exDaneSet->LiczbaRekordow(), 3);
         Aktywuj(lista);
         Skrypt().odpowiedzi.push_back(mrOK);
         bool bylo = false;
@@ -391,50 +331,162 @@ public:
             Obraz(d, "typowe_stale");
             d->Bzestaw[1]->click();
         });
-        Wybierz(lista, "AkcjaWstawTypowe");
+        Menu(lista, "Edycja", "Wstaw do listy typowe stałe ...");
         ASSERT_TRUE(bylo);
         if (lista->exDaneSet->JestEdycja())
             lista->ZapiszZmiany();
-        const auto kolumna = [](const char* pole, qint64 id) {
-            return FirmaTestu()
-                .Baza()
-                ->Wartosc(TtekstSQL("SELECT ") + TtekstSQL(pole) + " FROM TBL_WYPLATY WHERE IDWYPLATY = " +
-                          TtekstSQL::Wartosc(id))
-                .toDouble();
+        EXPECT_DOUBLE_EQ(Kolumna("DoWyplaty", idWyplatyZielinski), 0);
+        EXPECT_DOUBLE_EQ(Kolumna("ProcentGP", idWyplatyZielinski), 100);
+        EXPECT_DOUBLE_EQ(Kolumna("WartoscGP", idWyplatyZielinski), 0);
+        EXPECT_DOUBLE_EQ(Kolumna("ProcentGP", idWyplatyZajac), 0);
+
+        bylo = false;
+        WDialogu<TLisWstawNowe>([&](TLisWstawNowe* d) {
+            bylo = true;
+            EXPECT_TRUE(d->CHflagi[0]->text().simplified().contains(QStringLiteral("Typ i wartość wynagrodzenia z kadr")))
+                << d->CHflagi[0]->text().toStdString();
+            d->RBwszystkie->click();
+            for (int i = 0; i < 8; ++i)
+                d->CHflagi[i]->setChecked(i == 0);
+            d->CHschemat->setChecked(false);
+            Obraz(d, "aktualne_dane");
+            d->Bok->click();
+        });
+        Skrypt().odpowiedzi.push_back(mrOK);
+        Menu(lista, "Edycja", "Pobierz i wstaw aktualne dane ...");
+        ASSERT_TRUE(bylo);
+        if (lista->exDaneSet->JestEdycja())
+            lista->ZapiszZmiany();
+        EXPECT_DOUBLE_EQ(Kolumna("WarPlacyStaw", idWyplaty), 5000);
+        EXPECT_DOUBLE_EQ(Kolumna("WarPlacyStaw", idWyplatyZajac), 0);
+        // Wójcik's payment as the set made it, on its pages.
+        ASSERT_TRUE(lista->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), kNazwisko));
+        Strona(TstronyPlac::stZUS1);
+        Obraz(lista, "zus1");
+        Strona(TstronyPlac::stZUS2);
+        Obraz(lista, "zus2");
+        Strona(TstronyPlac::stWyplata);
+        Obraz(lista, "wyplata");
+    }
+
+    // 6. The rates typed into the grid at the X server: Zając's 6 000,00 and
+    // Enter, then a click on Zieliński's rate and 4 000,00 typed at once.
+    // Leaving Zając's row asks "Czy zatwierdzić dokonane zmiany ?" in a real
+    // message box; the keys still reach Zieliński's cell and the clerk
+    // answers the box once read. Then Zając's bonus and "Przelicz całą listę".
+    void StawkiWSiatce()
+    {
+        ASSERT_TRUE(PodX());
+        lista->exStronice->setCurrentIndex(0);
+        TmojeGrid* s = lista->exSiatka;
+        const int stawka = KolumnaSiatki(lista, QStringLiteral("Wynagr.-stawka"));
+        ASSERT_GE(stawka, 0);
+        const auto wiersz = [this](const QString& nazwisko) {
+            return lista->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), nazwisko) ? lista->exSiatka->currentIndex().row()
+                                                                                     : -1;
         };
-        EXPECT_DOUBLE_EQ(kolumna("DoWyplaty", idWyplaty), 3738.19);
-        EXPECT_DOUBLE_EQ(kolumna("UbOsobyERC", idWyplatyZajac), 822.60);
-        EXPECT_DOUBLE_EQ(kolumna("WartoscKCh", idWyplatyZajac), 465.97);
-        EXPECT_DOUBLE_EQ(kolumna("DoUrzedu", idWyplatyZajac), 291);
-        EXPECT_DOUBLE_EQ(kolumna("DoWyplaty", idWyplatyZajac), 4420.43);
-        EXPECT_DOUBLE_EQ(kolumna("ProcentGP", idWyplatyZajac), 0);
-        EXPECT_DOUBLE_EQ(kolumna("UbOsobyERC", idWyplatyZielinski), 548.40);
-        EXPECT_DOUBLE_EQ(kolumna("WartoscKCh", idWyplatyZielinski), 310.64);
-        EXPECT_DOUBLE_EQ(kolumna("DoUrzedu", idWyplatyZielinski), 84);
-        EXPECT_DOUBLE_EQ(kolumna("DoWyplaty", idWyplatyZielinski), 3056.96);
-        EXPECT_DOUBLE_EQ(kolumna("ProcentGP", idWyplatyZielinski), 100);
-        EXPECT_DOUBLE_EQ(kolumna("WartoscGP", idWyplatyZielinski), 3056.96);
-        // The payer's funds of 6 000,00: Labour Fund 2,45 % = 147,00, FGŚP 0,10 % = 6,00.
-        ASSERT_TRUE(lista->exDaneSet->Lokalizuj(QStringLiteral("IDWYPLATY"), idWyplatyZajac));
-        const TrekordPlac zajac = lista->MP->RplacyExKomplet();
-        EXPECT_DOUBLE_EQ(zajac.Ubezpiecze[ru_FunPra].WarFirmy, 147.00);
-        EXPECT_DOUBLE_EQ(zajac.Ubezpiecze[ru_FunGwS].WarFirmy, 6.00);
-        Obraz(lista, "typowe_stale_lista");
+        const int zajac = wiersz(kZajac), zielinski = wiersz(kZielinski);
+        ASSERT_GE(zajac, 0);
+        ASSERT_GE(zielinski, 0);
+        ASSERT_TRUE(lista->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), kNazwisko));
+        QWidget* okno = lista->window();
+        okno->raise();
+        okno->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(okno, 5000));
+        s->setFocus();
+        const QString idOkna = QString::number(okno->winId());
+        const auto punkt = [&](int w) {
+            const QModelIndex i = s->model()->index(w, stawka);
+            s->scrollTo(i);
+            const QPoint p = s->viewport()->mapTo(okno, s->visualRect(i).center());
+            return QStringList{QStringLiteral("mousemove"), QStringLiteral("--window"), idOkna, QString::number(p.x()),
+                               QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")};
+        };
+        const auto wpisz = [](const QString& tekst) {
+            return QStringList{QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("0"), QStringLiteral("--args"),
+                               QStringLiteral("1"),    tekst, QStringLiteral("key"), QStringLiteral("Return")};
+        };
+        ZainstalujOknaKomunikatow();
+        const auto wroc = qScopeGuard([] { UstawUslugeKomunikatow(&Skrypt()); });
+        QObject procesy;
+        // The clerk answers a box with Enter once it holds the keyboard and
+        // has been read (0,8 s); one still open after 10 s is closed.
+        int pytania = 0;
+        QString pytanie;
+        QPointer<QWidget> widziane, odpowiedziane;
+        QElapsedTimer czytanie;
+        QTimer klerk;
+        klerk.setInterval(20);
+        QObject::connect(&klerk, &QTimer::timeout, [&] {
+            auto* pudlo = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!pudlo || pudlo == odpowiedziane || !pudlo->windowHandle() ||
+                QGuiApplication::focusWindow() != pudlo->windowHandle())
+                return;
+            if (pudlo != widziane) {
+                widziane = pudlo;
+                czytanie.start();
+                Obraz(pudlo, "pytanie_zapisu");
+            }
+            if (czytanie.elapsed() < 800)
+                return;
+            odpowiedziane = pudlo;
+            ++pytania;
+            pytanie = pudlo->text();
+            Xdotool({QStringLiteral("key"), QStringLiteral("Return")}, &procesy);
+        });
+        klerk.start();
+        QTimer bezpiecznik;
+        bezpiecznik.setSingleShot(true);
+        QObject::connect(&bezpiecznik, &QTimer::timeout, [] {
+            if (QWidget* m = QApplication::activeModalWidget())
+                m->close();
+        });
+
+        QProcess* x = Xdotool(punkt(zajac) + wpisz(QStringLiteral("6000,00")), &procesy);
+        ASSERT_TRUE(Doczekaj([&] { return x->state() == QProcess::NotRunning && Liczba("WarPlacyStaw") == 6000; }))
+            << x->readAll().toStdString() << "row " << s->Row() << ", rate " << Liczba("WarPlacyStaw");
+        ASSERT_EQ(s->Row(), zajac);
+        Obraz(lista, "stawka_wpisywana");
+        bezpiecznik.start(10000);
+        x = Xdotool(punkt(zielinski) + wpisz(QStringLiteral("4000,00")), &procesy);
+        const bool oba = Doczekaj([&] {
+            return x->state() == QProcess::NotRunning && !QApplication::activeModalWidget() && s->Row() == zielinski &&
+                   Liczba("WarPlacyStaw") == 4000;
+        });
+        klerk.stop();
+        EXPECT_TRUE(oba) << "row " << s->Row() << ", rate " << Liczba("WarPlacyStaw");
+        EXPECT_EQ(pytania, 1) << "the question on leaving Zając's row, answered by the clerk";
+        EXPECT_EQ(pytanie.simplified(), QStringLiteral("Czy zatwierdzić dokonane zmiany ?")) << pytanie.toStdString();
+        EXPECT_DOUBLE_EQ(Kolumna("WarPlacyStaw", idWyplatyZajac), 6000);
+        UstawUslugeKomunikatow(&Skrypt());
+        if (lista->exDaneSet->JestEdycja())
+            lista->ZapiszZmiany();
+        EXPECT_DOUBLE_EQ(Kolumna("WarPlacyStaw", idWyplatyZielinski), 4000);
+        EXPECT_EQ(s->model()->index(zielinski, stawka).data().toString().remove(u'.'), QStringLiteral("4000,00"));
+        Obraz(lista, "stawka");
     }
 
     // Zając's 500,00 monthly bonus ("Premi", a component type of a new
-    // installation) added on her "Składniki" page, then "Przelicz aktualne
-    // nazwisko". 6 500,00 gross: social 634,40 + 97,50 + 159,25 = 891,15;
-    // health 9 % of 5 608,85 = 504,80; tax base 6 500,00 - 891,15 - 250,00 =
-    // 5 358,85 -> 5 359; tax 643,08 - 300,00 -> 343;
-    // net 6 500,00 - 891,15 - 504,80 - 343,00 = 4 761,05.
-    void PremiaZajac()
+    // installation) added on her "Składniki" page, then "Przelicz całą
+    // listę", hand-worked:
+    //   Wójcik, 5 000,00: social 9,76 % + 1,5 % + 2,45 % = 488,00 + 75,00 +
+    //     122,50 = 685,50; health 9 % of 4 314,50 = 388,31; tax base
+    //     5 000,00 - 685,50 - 250,00 = 4 064,50 -> 4 065; tax 12 % = 487,80
+    //     - 300,00 -> 188; net 5 000,00 - 685,50 - 388,31 - 188,00 = 3 738,19.
+    //   Zając, 6 500,00: social 634,40 + 97,50 + 159,25 = 891,15; health 9 %
+    //     of 5 608,85 = 504,80; tax base 6 500,00 - 891,15 - 250,00 =
+    //     5 358,85 -> 5 359; tax 643,08 - 300,00 -> 343; net 6 500,00 -
+    //     891,15 - 504,80 - 343,00 = 4 761,05.
+    //   Zieliński, 4 000,00: social 390,40 + 60,00 + 98,00 = 548,40; health
+    //     9 % of 3 451,60 = 310,64; tax base 3 201,60 -> 3 202; tax 384,24 -
+    //     300,00 -> 84; net 4 000,00 - 548,40 - 310,64 - 84,00 = 3 056,96,
+    //     wholly by transfer to the account in HR.
+    void PremiaIPrzeliczenie()
     {
         Aktywuj(lista);
         ASSERT_TRUE(lista->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), kZajac));
         ASSERT_EQ(lista->MP->PlaceIDWYPLATY->Calkowita(), idWyplatyZajac);
         Strona(TstronyPlac::stSkladniki);
-        QApplication::setActiveWindow(lista);
         lista->Strony->SKgrid->setFocus();
         QApplication::processEvents();
         ASSERT_EQ(lista->SiatkaZfokusem(), 1);
@@ -455,17 +507,47 @@ public:
         QApplication::processEvents();
         ASSERT_EQ(TLisEdySkladn::Otwarty(), nullptr) << Pokazane().toStdString();
         Aktywuj(lista);
-        Wybierz(lista, "AkcjaLiczOsobe");
         if (lista->exDaneSet->JestEdycja())
             lista->ZapiszZmiany();
+        Skrypt().odpowiedzi.push_back(mrOK);
+        Menu(lista, "Edycja", "Przelicz całą listę");
+        if (lista->exDaneSet->JestEdycja())
+            lista->ZapiszZmiany();
+        ASSERT_TRUE(lista->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), kZajac));
         EXPECT_DOUBLE_EQ(Liczba("Brutto"), 6500);
         EXPECT_DOUBLE_EQ(Liczba("UbOsobyERC"), 891.15);
         EXPECT_DOUBLE_EQ(Liczba("WartoscKCh"), 504.80);
         EXPECT_DOUBLE_EQ(Liczba("DoUrzedu"), 343);
         EXPECT_DOUBLE_EQ(Liczba("DoWyplaty"), 4761.05);
-        EXPECT_DOUBLE_EQ(Wartosc("SELECT DoWyplaty FROM TBL_WYPLATY WHERE IDWYPLATY = ", idWyplatyZajac).toDouble(),
-                         4761.05);
         Obraz(lista, "premia_netto");
+        EXPECT_DOUBLE_EQ(Kolumna("DoWyplaty", idWyplatyZajac), 4761.05);
+        EXPECT_DOUBLE_EQ(Kolumna("WartoscGP", idWyplatyZajac), 0);
+        // The payer's funds of Zając's 6 500,00: Labour Fund 2,45 % = 159,25, FGŚP 0,10 % = 6,50.
+        const TrekordPlac zajac = lista->MP->RplacyExKomplet();
+        EXPECT_DOUBLE_EQ(zajac.Ubezpiecze[ru_FunPra].WarFirmy, 159.25);
+        EXPECT_DOUBLE_EQ(zajac.Ubezpiecze[ru_FunGwS].WarFirmy, 6.50);
+
+        EXPECT_DOUBLE_EQ(Kolumna("UbOsobyERC", idWyplaty), 685.50);
+        EXPECT_DOUBLE_EQ(Kolumna("WartoscKCh", idWyplaty), 388.31);
+        EXPECT_DOUBLE_EQ(Kolumna("DoUrzedu", idWyplaty), 188);
+        EXPECT_DOUBLE_EQ(Kolumna("DoWyplaty", idWyplaty), 3738.19);
+        EXPECT_DOUBLE_EQ(Kolumna("WartoscGP", idWyplaty), 0);
+        ASSERT_TRUE(lista->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), kNazwisko));
+        EXPECT_DOUBLE_EQ(Liczba("DochodRound"), 4065);
+        // As shown on "Wypłata", with or without the thousands' point.
+        Strona(TstronyPlac::stWyplata);
+        EXPECT_EQ(lista->Strony->Edycja(QStringLiteral("DoWyplaty"))->text().remove(u'.'), QStringLiteral("3738,19"));
+        Obraz(lista, "netto");
+
+        EXPECT_DOUBLE_EQ(Kolumna("UbOsobyERC", idWyplatyZielinski), 548.40);
+        EXPECT_DOUBLE_EQ(Kolumna("WartoscKCh", idWyplatyZielinski), 310.64);
+        EXPECT_DOUBLE_EQ(Kolumna("DoUrzedu", idWyplatyZielinski), 84);
+        EXPECT_DOUBLE_EQ(Kolumna("DoWyplaty", idWyplatyZielinski), 3056.96);
+        EXPECT_DOUBLE_EQ(Kolumna("ProcentGP", idWyplatyZielinski), 100);
+        EXPECT_DOUBLE_EQ(Kolumna("WartoscGP", idWyplatyZielinski), 3056.96);
+        EXPECT_EQ(Wartosc("SELECT JakPlacic FROM TBL_WYPLATY WHERE IDWYPLATY = ", idWyplatyZielinski).toString(),
+                  TekstSposobuWyplaty(gp_przelew));
+        Obraz(lista, "typowe_stale_lista");
     }
 
     // "Drukuj listę": the options' "Drukuj", the PDF named in the file dialog.
@@ -486,7 +568,7 @@ public:
             Obraz(o, "druk_opcje");
             o->BtnDrukuj->click();
         });
-        Wybierz(lista, "AkcjaDrukujListe");
+        Menu(lista, "Dokument", "Drukuj listę");
         ASSERT_TRUE(QFileInfo::exists(pdf)) << Pokazane().toStdString();
         QFile::remove(FolderWydrukow() + QStringLiteral("/droga_lista.pdf"));
         QFile::copy(pdf, FolderWydrukow() + QStringLiteral("/droga_lista.pdf"));
@@ -496,6 +578,11 @@ public:
         EXPECT_TRUE(tekst.contains(QStringLiteral("3.738,19"))) << tekst.toStdString();
         EXPECT_TRUE(tekst.contains(QStringLiteral("4.761,05"))) << tekst.toStdString();
         EXPECT_TRUE(tekst.contains(QStringLiteral("3.056,96"))) << tekst.toStdString();
+        // The list's sums: of the nets 3 738,19 + 4 761,05 + 3 056,96 =
+        // 11 556,20, Zieliński's goes by transfer, the rest, 8 499,24, in cash.
+        EXPECT_TRUE(tekst.contains(QStringLiteral("- wypłaty realizowane przelewem"))) << tekst.toStdString();
+        EXPECT_TRUE(tekst.contains(QRegularExpression(QStringLiteral("11\\.556,20\\s+3\\.056,96\\s+8\\.499,24\\s"))))
+            << tekst.toStdString();
     }
 
     // "Raport błędów wypłat" runs the PIT checks of the declarations: the salary has none.
@@ -523,7 +610,7 @@ public:
             Obraz(w, "zestaw_buduj");
             w->Dalej->click();
         });
-        Wybierz(centrala.get(), "ACnowyZestaw");
+        Menu(centrala.get(), "&Plik", "N&owe zestawienie list ...");
         zestaw = Plansza<TZESforma>();
         ASSERT_TRUE(zestaw) << Pokazane().toStdString();
         EXPECT_EQ(zestaw->MetkaMatki().NazTabeli, QStringLiteral("Zes2612_Grudzień"));
@@ -538,22 +625,21 @@ public:
     void EksportKedu()
     {
         Aktywuj(zestaw);
+        // The folder of the firm's data.
         const QString folder = wyniki.filePath(QStringLiteral("kedu"));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        dialogi.odpowiedzi.push_back(folder);
-        WDialogu<TOknoRaportowZus>([](TOknoRaportowZus* o) {
+        WDialogu<TOknoRaportowZus>([folder](TOknoRaportowZus* o) {
             EXPECT_EQ(o->SpinRok->value(), 2026);
             EXPECT_EQ(o->SpinMsc->value(), 12);
             o->ChkRCA->click();
             EXPECT_TRUE(o->ChkDRA->isChecked());
             o->BtnWszyscy->click();
-            o->BtnKatalog->click();
+            EXPECT_EQ(QDir::cleanPath(o->EdKatalog->text().trimmed()), QDir::cleanPath(folder));
             Wpisz(o->EdNazwaWlasna, QStringLiteral("PIEKARNIA"));
             Obraz(o, "kedu");
             o->BtnEksport->click();
             o->BtnZamknij->click();
         });
-        Wybierz(zestaw, "AkcjaExportZus");
+        Menu(zestaw, "&Miesięczne", "Eksport raportów do programu ZUS");
         const QStringList pliki = QDir(folder).entryList(QDir::Files);
         ASSERT_EQ(pliki, QStringList{QStringLiteral("20261201PIEKARNIA_RAPORTY.xml")}) << Pokazane().toStdString();
         QFile f(folder + u'/' + pliki.front());
@@ -618,7 +704,7 @@ public:
         QString proponowana;
         WDialogu<TzusZglosz>([&](TzusZglosz* o) {
             o->Rodzaje->setCurrentIndex(zg_ZUA);
-            o->Efolder->setText(folder);
+            EXPECT_EQ(QDir::cleanPath(o->Efolder->text().trimmed()), QDir::cleanPath(folder));
             o->Erok->setValue(2026);
             o->Emsc->setValue(12);
             Wpisz(o->Enazwa, QStringLiteral("PIEKARNIA"));
@@ -629,7 +715,7 @@ public:
             o->BtnEksport->click();
             o->BtnZamknij->click();
         });
-        Wybierz(kadry, "AkcjaKadryDokZus");
+        Menu(kadry, "Dokument", "Dokumenty zgłoszeniowe ZUS");
         EXPECT_EQ(proponowana, QStringLiteral("20261201PIEKARNIA_ZUA.xml"));
         EXPECT_FALSE(Pokazane().contains(QStringLiteral("istnieje"))) << Pokazane().toStdString();
         EXPECT_EQ(QDir(folder).entryList(QDir::Files),
@@ -646,18 +732,14 @@ public:
         EXPECT_EQ(Waliduj(xml, xsd), QString());
     }
 
-    // "Urząd skarbowy - PIT-11" on the set: the file only, into the firm's
-    // subfolder of the common PIT folder. The form requires the person's tax
-    // office and address: without them no file would be written.
+    // 10. "Urząd skarbowy - PIT-11" on the set: the file only, into the PIT
+    // folder of the firm's data. The form requires the person's tax office
+    // and address: without them no file would be written.
     void Pit11()
     {
-        UrzadWSpisieTestu();
-        const TustawieniaProgramu zapis = FirmaTestu().Instalacja().Ustawienia();
+        // No common PIT folder is chosen on a new installation: the firm's own serves.
+        EXPECT_TRUE(FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit.trimmed().isEmpty());
         const QString folder = wyniki.filePath(QStringLiteral("pit"));
-        FirmaTestu().Instalacja().Ustawienia().DowolneKatPit = false;
-        FirmaTestu().Instalacja().Ustawienia().WspolnyKatPit = folder;
-        ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_GT(UtworzKatalogiFirmPit(SciezkiTestu(), folder), 0);
         Aktywuj(zestaw);
         WDialogu<TzesPit11>([](TzesPit11* o) {
             EXPECT_TRUE(o->Osoba->text().contains(kNazwisko));
@@ -681,8 +763,7 @@ public:
                             Obraz(w, "pit11_podsumowanie");
                             static_cast<QDialog*>(w)->reject();
                         });
-        Wybierz(zestaw, "AkcjaPit11");
-        FirmaTestu().Instalacja().Ustawienia() = zapis;
+        Menu(zestaw, "&Kartoteka", "Urząd skarbowy - PIT-11");
         EXPECT_TRUE(podsumowanie);
         EXPECT_TRUE(bezDanych.join(u'|').endsWith(QStringLiteral("dokumentu  = 0"))) << bezDanych.join(u'|').toStdString();
         QStringList pliki;
@@ -690,7 +771,7 @@ public:
             pliki << it.next();
         pliki.sort();
         ASSERT_EQ(pliki.size(), 3) << Pokazane().toStdString();
-        const QString katalog = QStringLiteral("/FIRMY/") + kFirma + QStringLiteral("/PIT-11_");
+        const QString katalog = QDir::cleanPath(folder) + QStringLiteral("/PIT-11_");
         EXPECT_TRUE(pliki[0].endsWith(katalog + QStringLiteral("WÓJCIK ŁUKASZ.xml"))) << pliki[0].toStdString();
         EXPECT_TRUE(pliki[1].endsWith(katalog + QStringLiteral("ZAJĄC ANNA.xml"))) << pliki[1].toStdString();
         EXPECT_TRUE(pliki[2].endsWith(katalog + QStringLiteral("ZIELIŃSKI PIOTR.xml"))) << pliki[2].toStdString();
@@ -723,6 +804,29 @@ public:
         // Nothing the form requires is missing: no error in the set's editor.
         const QString log = zestaw->LokalnyEdytor().Redyt->toPlainText();
         EXPECT_FALSE(log.contains(QStringLiteral("BŁĄD"))) << log.toStdString();
+    }
+
+    // 10. F1 at the X server on each board the month went through: each asks
+    // the help viewer for a topic of its own.
+    void PomocF1()
+    {
+        TfalszywaPomoc pomoc;
+        QObject procesy;
+        QStringList tematy;
+        for (QWidget* okno : {static_cast<QWidget*>(kadry.data()), static_cast<QWidget*>(lista.data()),
+                              static_cast<QWidget*>(zestaw.data())}) {
+            ASSERT_NE(okno, nullptr);
+            SCOPED_TRACE(okno->metaObject()->className());
+            okno->raise();
+            okno->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(okno, 5000));
+            const qsizetype przed = pomoc.Linie().size();
+            Xdotool({QStringLiteral("key"), QStringLiteral("F1")}, &procesy);
+            ASSERT_TRUE(Doczekaj([&] { return pomoc.Linie().size() > przed; })) << Pokazane().toStdString();
+            tematy << pomoc.Linie().back().trimmed();
+            EXPECT_TRUE(tematy.back().startsWith(QStringLiteral("TOPIC "))) << tematy.back().toStdString();
+        }
+        EXPECT_EQ(QStringList(tematy).removeDuplicates(), 0) << tematy.join(QLatin1String(" / ")).toStdString();
     }
 
     // With the set still open, the list pays the whole net by transfer
@@ -834,7 +938,7 @@ public:
             o->WykonajPrzelewyBtn->click();
             o->ZamknijBtn->click();
         });
-        Wybierz(zestaw, "AkcjaPrzelewWynagr");
+        Menu(zestaw, "&Miesięczne", "Przelewy wynagrodzeń z list płac");
         ASSERT_TRUE(bylo) << Pokazane().toStdString();
         const QStringList pliki = QDir(folder).entryList(QDir::Files);
         ASSERT_EQ(pliki.size(), 1) << Pokazane().toStdString();
@@ -910,9 +1014,12 @@ protected:
 
     // ---- what the steps share ----
 
-    // As the first person: the name dialog, the PESEL and the account typed, posted.
+    // As the clerk fills a card: the name dialog; PESEL and date of birth on
+    // "Osoba"; the address on "Adres", its voivodeship picked under "…"; the
+    // start of employment on "Praca 1", the wage on "Praca 2"; the
+    // insurances on "ZUS"; the account and the office's symbol on "Urzędy".
     void NowaOsoba(const QString& nazwisko, const QString& imie, const QString& pesel, const QString& urodzony,
-                   const QString& konto, int& id)
+                   const QString& konto, const QString& wynagrodzenie, int& id)
     {
         SCOPED_TRACE(nazwisko.toStdString());
         Aktywuj(kadry);
@@ -921,19 +1028,133 @@ protected:
             Wpisz(d->EdyImie, imie);
             d->BtnOk->click();
         });
-        Wybierz(kadry, "AkcjaBazaDodaj");
+        Menu(kadry, "&Osoba", "&Dodaj nazwisko");
         id = Wartosc("SELECT IDOSOBY FROM TBL_KADRY WHERE NAZWISKO = ", nazwisko).toInt();
         ASSERT_GT(id, 0) << Pokazane().toStdString();
         Wpisz(kadry, kadry->EdyPesel, pesel);
         Wpisz(kadry, kadry->EdyUrodzony, urodzony);
+        Wojewodztwo(QStringLiteral("Mazowieckie"));
+        for (const auto& [p, t] : {std::pair{"Kraj", "Polska"}, {"Powiat", "M.Warszawa"}, {"Gmina", "M.Warszawa"},
+                                   {"Kod", "01-200"}, {"Miasto", "Warszawa"}, {"Ulica", "Wolska"}, {"Dom", "3"}}) {
+            SCOPED_TRACE(p);
+            Wpisz(kadry, Edycja(p), QString::fromUtf8(t));
+        }
+        EXPECT_EQ(EtykietaKarty(Edycja("Zatrudniony")), QStringLiteral("AKTUALNY"));
+        Wpisz(kadry, Edycja("Zatrudniony"), QStringLiteral("01.01.2020"));
+        EXPECT_EQ(EtykietaKarty(Edycja("WynagrStawka")), QStringLiteral("Wynagrodz. albo stawka"));
+        if (!wynagrodzenie.isEmpty())
+            Wpisz(kadry, Edycja("WynagrStawka"), wynagrodzenie);
+        ObowiazkiZus();
+        const bool pierwsza = nazwisko == kNazwisko;
+        if (pierwsza)
+            Obraz(kadry, "kadry_zus");
         if (!konto.isEmpty())
             Wpisz(kadry, kadry->EdyRachunek, konto);
-        ObowiazkiZus();
+        Wpisz(kadry, Edycja("SkarbSymbol"), QStringLiteral("1435"));
+        EXPECT_EQ(Edycja("SkarbNazwa")->text(), kUrzad);
+        if (pierwsza || !konto.isEmpty())
+            Obraz(kadry, "kadry_urzedy");
         Wybierz(kadry, "AkcjaBazaPost");
+        ASSERT_FALSE(kadry->exDaneSet->JestEdycja()) << Pokazane().toStdString();
         EXPECT_EQ(Wartosc("SELECT Pesel FROM TBL_KADRY WHERE IDOSOBY = ", id).toString(), pesel);
+        // A new person is insured as an employee.
+        EXPECT_EQ(Wartosc("SELECT KodZglosz1 FROM TBL_KADRY WHERE IDOSOBY = ", id).toString(), QStringLiteral("0110"));
         EXPECT_EQ(Wartosc("SELECT DataObowFpracy FROM TBL_KADRY WHERE IDOSOBY = ", id).toString(), QStringLiteral("2020-01-01"));
         EXPECT_EQ(Wartosc("SELECT DataObowFGSP FROM TBL_KADRY WHERE IDOSOBY = ", id).toString(), QStringLiteral("2020-01-01"));
+        EXPECT_EQ(Wartosc("SELECT Zatrudniony FROM TBL_KADRY WHERE IDOSOBY = ", id).toString(), QStringLiteral("2020-01-01"));
+        EXPECT_EQ(Wartosc("SELECT Wojewodz FROM TBL_KADRY WHERE IDOSOBY = ", id).toString(), QStringLiteral("Mazowieckie"));
+        EXPECT_EQ(Wartosc("SELECT Kod FROM TBL_KADRY WHERE IDOSOBY = ", id).toString() + u' ' +
+                      Wartosc("SELECT Miasto FROM TBL_KADRY WHERE IDOSOBY = ", id).toString(),
+                  QStringLiteral("01-200 Warszawa"));
+        EXPECT_EQ(Wartosc("SELECT SkarbSymbol FROM TBL_KADRY WHERE IDOSOBY = ", id).toString(), QStringLiteral("1435"));
     }
+    QLineEdit* Edycja(const char* pole) const
+    {
+        return qobject_cast<QLineEdit*>(kadry->Kontrolka(QString::fromLatin1(pole)));
+    }
+    // The caption the card shows beside an edit.
+    QString EtykietaKarty(QLineEdit* e) const
+    {
+        if (!e)
+            return QString();
+        for (QWidget* w = e->parentWidget(); w; w = w->parentWidget())
+            if (auto* f = qobject_cast<QFormLayout*>(w->layout()))
+                for (int i = 0; i < f->rowCount(); ++i) {
+                    QLayoutItem* pole = f->itemAt(i, QFormLayout::FieldRole);
+                    QLayoutItem* opis = f->itemAt(i, QFormLayout::LabelRole);
+                    const bool tu = pole && pole->widget() && (pole->widget() == e || pole->widget()->isAncestorOf(e));
+                    if (tu && opis && opis->widget())
+                        if (auto* l = qobject_cast<QLabel*>(opis->widget()))
+                            return l->text().remove(u'&').simplified();
+                }
+        return QString();
+    }
+    // "..." beside "Województwo": the list under it, the name's first letters typed, Enter.
+    void Wojewodztwo(const QString& nazwa)
+    {
+        auto* b = kadry->findChild<QToolButton*>(QStringLiteral("BtnWoj"));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), QStringLiteral("..."));
+        for (int i = 0; i < kadry->exStronice->count(); ++i)
+            if (kadry->exStronice->widget(i)->isAncestorOf(b))
+                kadry->exStronice->setCurrentIndex(i);
+        EXPECT_EQ(EtykietaKarty(Edycja("Wojewodz")), QStringLiteral("Województwo"));
+        bool wybrano = false;
+        auto* zegar = new QTimer(&OczekiwaniaTestu());
+        zegar->setInterval(10);
+        QObject::connect(zegar, &QTimer::timeout, [zegar, nazwa, &wybrano] {
+            TOknoWyboru* o = TOknoWyboru::Otwarte();
+            if (!o || !o->isVisible())
+                return;
+            zegar->stop();
+            zegar->deleteLater();
+            wybrano = true;
+            auto* s = o->findChild<QTableWidget*>();
+            if (!s) {
+                ADD_FAILURE() << "no list under the button";
+                return o->Anuluj();
+            }
+            QTest::keyClicks(s, nazwa.left(3));
+            static bool pokazane = false;
+            if (!std::exchange(pokazane, true))
+                Obraz(o, "wojewodztwo");
+            QTest::keyClick(s, Qt::Key_Return);
+        });
+        zegar->start();
+        Aktywuj(kadry);
+        b->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(wybrano);
+        EXPECT_EQ(Edycja("Wojewodz")->text(), nazwa);
+    }
+    double Kolumna(const char* pole, qint64 id) const
+    {
+        return FirmaTestu()
+            .Baza()
+            ->Wartosc(TtekstSQL("SELECT ") + TtekstSQL(pole) + " FROM TBL_WYPLATY WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id))
+            .toDouble();
+    }
+    // A menu item as the clerk finds it: the menu's title and the item's
+    // caption on the window's menu bar, as the README quotes them (the Alt
+    // letter's mark and the spacing aside); it must be there and enabled.
+    static void Menu(QWidget* okno, const char* menu, const char* pozycja)
+    {
+        const auto czysty = [](QString t) { return t.remove(u'&').simplified(); };
+        const QString m = czysty(QString::fromUtf8(menu)), p = czysty(QString::fromUtf8(pozycja));
+        QAction* cel = nullptr;
+        for (QMenuBar* pasek : okno->findChildren<QMenuBar*>())
+            if (pasek->window() == okno)
+                for (QAction* a : pasek->actions())
+                    if (a->menu() && a->isVisible() && czysty(a->text()) == m)
+                        for (QAction* b : a->menu()->actions())
+                            if (b->isVisible() && czysty(b->text()) == p)
+                                cel = b;
+        ASSERT_NE(cel, nullptr) << menu << " → " << pozycja;
+        ASSERT_TRUE(cel->isEnabled()) << menu << " → " << pozycja;
+        cel->trigger();
+        QApplication::processEvents();
+    }
+
     // The card's "ZUS" page: an employee insured from 2020 on. The funds'
     // dates are left empty, as nothing asks for them: the post fills them.
     void ObowiazkiZus()
@@ -953,37 +1174,6 @@ protected:
             Wpisz(kadry, qobject_cast<QLineEdit*>(kadry->Kontrolka(QString::fromLatin1(p))), QStringLiteral("01.01.2020"));
         }
     }
-    // From the HR board through the clipboard onto the list, the rate typed
-    // into the new row's "Wynagr.-stawka" cell.
-    void WklejOsobe(const QString& nazwisko, const QString& stawka, qint64& idW)
-    {
-        SCOPED_TRACE(nazwisko.toStdString());
-        Aktywuj(kadry);
-        ASSERT_TRUE(kadry->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), nazwisko));
-        Wybierz(kadry, "AkcjaExportOsoby");
-        Aktywuj(lista);
-        Skrypt().odpowiedzi.push_back(mrOK);
-        Wybierz(lista, "AkcjaImportOsoby");
-        idW = lista->MP->PlaceIDWYPLATY->Calkowita();
-        ASSERT_TRUE(WierszSiatki(lista).contains(nazwisko)) << WierszSiatki(lista).toStdString();
-        lista->exStronice->setCurrentIndex(0);
-        const int kolumna = KolumnaSiatki(lista, QStringLiteral("Wynagr.-stawka"));
-        ASSERT_GE(kolumna, 0);
-        TmojeGrid* siatka = lista->exSiatka;
-        const QModelIndex komorka = siatka->model()->index(siatka->currentIndex().row(), kolumna);
-        siatka->scrollTo(komorka);
-        QTest::mouseClick(siatka->viewport(), Qt::LeftButton, {}, siatka->visualRect(komorka).center());
-        ASSERT_EQ(siatka->currentIndex(), komorka);
-        for (const QChar z : stawka)
-            Klawisze(QApplication::focusWidget(), z);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-        if (lista->exDaneSet->JestEdycja())
-            lista->ZapiszZmiany();
-        EXPECT_DOUBLE_EQ(Wartosc("SELECT WarPlacyStaw FROM TBL_WYPLATY WHERE IDWYPLATY = ", idW).toDouble(),
-                         QString(stawka).replace(u',', u'.').toDouble());
-    }
-
     // Saved in the build folder as droga_NN_<name>.png, numbered in step order.
     static void Obraz(QWidget* w, const char* nazwa)
     {
@@ -1035,14 +1225,6 @@ protected:
     {
         SCOPED_TRACE(pole);
         Wpisz(lista, lista->Strony->Edycja(QString::fromLatin1(pole)), QString::fromLatin1(tekst));
-    }
-    void Zaznacz(const char* pole)
-    {
-        QCheckBox* c = lista->Strony->Znacznik(QString::fromLatin1(pole));
-        ASSERT_NE(c, nullptr) << pole;
-        if (!c->isChecked())
-            c->click();
-        EXPECT_TRUE(c->isChecked()) << pole;
     }
     // A window's menu item as the clerk clicks it: it must be there and enabled.
     static void Wybierz(QWidget* okno, const char* akcja)
@@ -1133,29 +1315,37 @@ protected:
 
 } // namespace
 
+// The README's "A first month", step by step in its order with its menu
+// captions, at a real X server (PodX.h): the clerk's clicks and keys where
+// the grid takes the rates, the rest through the windows' own controls.
 TEST_F(GlownaDroga, ThreePersonsFromANewFirmToTheClosedDecember)
 {
+    if (!PodX()) {
+        TopcjePodX opcje;
+        opcje.ekran = QStringLiteral("1366x768x24");
+        opcje.czasMs = 180000;
+        UruchomPodXvfb(opcje);
+        return;
+    }
     const Krok kroki[] = {
-        {"start programu", &GlownaDroga::StartProgramu},
-        {"nowa firma", &GlownaDroga::NowaFirma},
-        {"dane firmy z urzędem skarbowym", &GlownaDroga::DaneFirmy},
-        {"osoba w kadrach", &GlownaDroga::OsobaWKadrach},
-        {"dwie osoby więcej w kadrach", &GlownaDroga::DwieOsobyWKadrach},
-        {"nowa lista grudzień 2026", &GlownaDroga::NowaLista},
-        {"osoba wklejona ze schowka", &GlownaDroga::WklejenieOsoby},
-        {"stawka wpisana w siatce", &GlownaDroga::StawkaWSiatce},
-        {"ustawienia wypłaty na stronach", &GlownaDroga::UstawieniaWyplaty},
-        {"netto 3 738,19", &GlownaDroga::Netto},
-        {"dwie osoby na liście, typowe stałe", &GlownaDroga::TypoweStaleNaLiscie},
-        {"premia 500,00 i przeliczenie", &GlownaDroga::PremiaZajac},
-        {"lista wydrukowana do PDF", &GlownaDroga::DrukListy},
-        {"raport błędów wypłat", &GlownaDroga::BledyWyplat},
-        {"zestaw list", &GlownaDroga::ZestawList},
-        {"eksport KEDU", &GlownaDroga::EksportKedu},
-        {"zgłoszenia ZUA obok raportów", &GlownaDroga::ZgloszenieZua},
-        {"PIT-11 do plików", &GlownaDroga::Pit11},
+        {"1. start programu", &GlownaDroga::StartProgramu},
+        {"1. nowa firma", &GlownaDroga::NowaFirma},
+        {"2. dane firmy z urzędem skarbowym", &GlownaDroga::DaneFirmy},
+        {"3. trzy osoby w kadrach", &GlownaDroga::Kadry},
+        {"4. nowa lista grudzień 2026", &GlownaDroga::NowaLista},
+        {"4. grupa osób wklejona ze schowka", &GlownaDroga::GrupaNaLiscie},
+        {"5. typowe stałe i aktualne dane", &GlownaDroga::TypoweIAktualne},
+        {"6. stawki wpisane w siatce", &GlownaDroga::StawkiWSiatce},
+        {"6. premia 500,00 i przeliczenie listy", &GlownaDroga::PremiaIPrzeliczenie},
+        {"7. lista wydrukowana do PDF", &GlownaDroga::DrukListy},
+        {"7. raport błędów wypłat", &GlownaDroga::BledyWyplat},
+        {"8. zestaw list", &GlownaDroga::ZestawList},
+        {"9. eksport KEDU", &GlownaDroga::EksportKedu},
+        {"9. przelewy wynagrodzeń ELIXIR-O", &GlownaDroga::PrzelewyWynagrodzen},
+        {"9. zgłoszenia ZUA obok raportów", &GlownaDroga::ZgloszenieZua},
+        {"10. PIT-11 do plików", &GlownaDroga::Pit11},
+        {"10. F1 w oknach", &GlownaDroga::PomocF1},
         {"PIT-4 z przelewem", &GlownaDroga::Pit4},
-        {"przelewy wynagrodzeń ELIXIR-O", &GlownaDroga::PrzelewyWynagrodzen},
         {"dokumenty PPK", &GlownaDroga::DokumentyPpk},
         {"przelew z listy w otwartym zestawie", &GlownaDroga::PrzelewWOtwartymZestawie},
     };
