@@ -511,7 +511,7 @@ TEST_F(PlanszaOpisowSkladnikow, ViewsClipboardTextAndDeleting)
     ASSERT_EQ(b->Symbol(), QStringLiteral("ZChor"));
     EXPECT_TRUE(b->TekstOpisu().contains(QStringLiteral("ZAZNACZONE CECHY SKŁADNIKA:\r\n"
                                                         "Wpływa na podstawę podatku dochodowego\r\n"
-                                                        "Wpływa na ksiegowany koszt wynagrodzeń\r\n\r\n")));
+                                                        "Wpływa na księgowany koszt wynagrodzeń\r\n\r\n")));
 
     Skrypt().Wyczysc();
     Skrypt().odpowiedzi = {mrAnuluj};
