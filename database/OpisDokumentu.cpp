@@ -82,7 +82,7 @@ TopisDokumentu OpisParamIni(TparamIni p)
     case TparamIni::PrzelewyIni:
         return Opis(3004, 3, QStringLiteral("Przelewy.ini"), QStringLiteral("Parametry opisu przelewów"));
     case TparamIni::KontaktyIni:
-        return Opis(3006, 3, QStringLiteral("Kontakty.ini"), QStringLiteral("Parametry menadżera kontaktów"));
+        return Opis(3006, 3, QStringLiteral("Kontakty.ini"), QStringLiteral("Parametry menedżera kontaktów"));
     case TparamIni::WarZapasIni:
         return Opis(3007, 3, QStringLiteral("Wartosci.ini"), QStringLiteral("Zapasowe parametry i opcje ogólne"));
     case TparamIni::WarWzoryIni:

@@ -201,8 +201,8 @@ TppkParam::TppkParam(QWidget* wlasciciel, bool trybKadr) : QDialog(wlasciciel), 
         f->addRow(QStringLiteral("Składka dodatkowa uczestnika"), SpinUczDod);
         f->addRow(ChkObniz);
         QWidget* k = KartaRodzaju(kKorekta,
-                                  QStringLiteral("Należy wykazać tylko korekty UJEMNE ( kwoty zmniejszajace składki "
-                                                 ")|ale wartości korekt należy wpisac jako DODATNIE."),
+                                  QStringLiteral("Należy wykazać tylko korekty UJEMNE ( kwoty zmniejszające składki "
+                                                 ")|ale wartości korekt należy wpisać jako DODATNIE."),
                                   true);
         static_cast<QVBoxLayout*>(k->layout())->insertLayout(1, f);
     }

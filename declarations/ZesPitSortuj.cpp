@@ -289,7 +289,7 @@ bool TzesPitSortuj::SprawdzBezAdresu()
 {
     if (FosobyBezAdr.empty())
         return true;
-    QString t = QStringLiteral("!Następujące osoby nie zostały znalezione|w kadrach i nie można ustalic ich adresów|");
+    QString t = QStringLiteral("!Następujące osoby nie zostały znalezione|w kadrach i nie można ustalić ich adresów|");
     for (const Tgodnosc& g : FosobyBezAdr)
         t += QLatin1Char('|') + g.Rozwin(false, QStringLiteral(" "));
     t += QStringLiteral("||                 Czy kontynuować ?");

@@ -65,7 +65,7 @@ bool SprawdzKatalogZus(const TsciezkiProgramu& sciezki, const QString& katalog, 
     }
     const QFileInfo fi(k);
     if (!fi.isAbsolute() || !fi.isDir() || !fi.isWritable()) {
-        Komunikat(QStringLiteral("XKatalog eksportu nie istnieje lub brak dostepu do katalogu !"));
+        Komunikat(QStringLiteral("XKatalog eksportu nie istnieje lub brak dostępu do katalogu !"));
         return false;
     }
     if (BezUkosnika(fi.canonicalFilePath()) == u"/") {

@@ -245,7 +245,7 @@ TAdresyExport::TAdresyExport(QWidget* wlasciciel, const TAdresaci& adresy)
     : QDialog(wlasciciel, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AdresyExport"));
-    setWindowTitle(QStringLiteral("Eksport adresów do korespondencji seryjnej w edytorze MS Word "));
+    setWindowTitle(QStringLiteral("Eksport adresów do korespondencji seryjnej w edytorze tekstu "));
     UstawTematPomocy(this, KontekstEksportuAdresow);
     Lista = new TlistaAdresatow(this, adresy);
 
@@ -271,9 +271,10 @@ TAdresyExport::TAdresyExport(QWidget* wlasciciel, const TAdresaci& adresy)
     PolaczStrzezone(Etapy, &QLabel::linkActivated, this, [this](const QString&) {
         PokazPlakat(this, Etapy,
                     QStringLiteral("@*@HWybierz adresatów  zaznaczając ich w kolumnie  \"OK\".|@*@HPrzyciskiem "
-                                   "\"Eksportuj\" zapisz plik  *.CSV  do wybranego folderu.|@*@HOtwórz \"MS Word\"  i  "
+                                   "\"Eksportuj\" zapisz plik  *.CSV  do wybranego folderu.|@*@HOtwórz edytor tekstu "
+                                   "(np. LibreOffice Writer)  i  "
                                    "wybierz korespondencję seryjną.  Jako źródło danych podaj wyeksportowany plik "
-                                   "*.CSV.| |@TDalsza pomoc klawiszem F1|@Tpo zmknięciu tego okienka|"),
+                                   "*.CSV.| |@TDalsza pomoc klawiszem F1|@Tpo zamknięciu tego okienka|"),
                     350, 15, -250);
     });
     resize(560, 480);

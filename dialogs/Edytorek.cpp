@@ -519,7 +519,7 @@ void TEdyrama::BudujAkcje()
                  ZapiszJako();
          }},
         {"AkcjaJako", "Zapisz &jako ...", {}, [this] { ZapiszJako(); }},
-        {"AkcjaOtworzArch", "Otworz z archiwum ...", {}, [this] { OtworzArch(); }},
+        {"AkcjaOtworzArch", "Otwórz z archiwum ...", {}, [this] { OtworzArch(); }},
         {"AkcjaZapiszArch", "Zapisz do archiwum ...", {}, [this] { ZapiszArch(); }},
         {"AkcjaStrona", "&Ustawienia strony i edytora ...", {}, [this] {
              QMargins m = Redit->MargDodatk();
@@ -1187,7 +1187,7 @@ Tedytorek::Tedytorek(QWidget* wlasciciel) : QMainWindow(wlasciciel, Qt::Window)
     const auto A = [this](const char* n) { return Rama->Akcja(QString::fromLatin1(n)); };
     QMenuBar* menu = menuBar();
     MenuPlik = DodajMenu(menu, *Rama, QStringLiteral("&Plik"),
-                         {{"AkcjaNowy"}, {"AkcjaOtworz"}, {"AkcjaOtworzArch", "O&tworz z archiwum ..."}, {nullptr},
+                         {{"AkcjaNowy"}, {"AkcjaOtworz"}, {"AkcjaOtworzArch", "O&twórz z archiwum ..."}, {nullptr},
                           {"AkcjaZapiszArch", "Z&apisz do archiwum ..."}, {"AkcjaZapisz"}, {"AkcjaJako"}, {nullptr},
                           {"AkcjaStrona"}, {"AkcjaUstawDrk"}, {"AkcjaDrukuj"}, {nullptr}, {"AkcjaZamknij"}});
     MenuEdycja = DodajMenu(menu, *Rama, QStringLiteral("&Edycja"),

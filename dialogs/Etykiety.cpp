@@ -106,8 +106,8 @@ bool SprawdzUklad(const TukladEtykiet& U, QString& komunikat)
         {U.Kolumny < 5, "Liczba kolumn musi być mniejsza od  5"},
         {U.Wiersze > 0, "Liczba wierszy musi być większa od zera"},
         {U.Wiersze < 13, "Liczba wierszy musi być mniejsza od 13"},
-        {U.WymiarX > 40, "Szerokość etykiety musi byc większa od 40 mm !"},
-        {U.WymiarY > 20, "Wysokość etykiety musi byc większa od 20 mm !"},
+        {U.WymiarX > 40, "Szerokość etykiety musi być większa od 40 mm !"},
+        {U.WymiarY > 20, "Wysokość etykiety musi być większa od 20 mm !"},
         {U.OpisAdr > 0, "Zerowa wysokość czcionki opisu adresata"},
         {U.UlicaNr > 0, "Zerowa wysokość czcionki opisu ulicy"},
         {U.KodMias > 0, "Zerowa wysokość czcionki opisu kodu i miasta"},
@@ -442,7 +442,7 @@ TukladEtykiet TEtykietyUklad::CzytajWiersz() const
 void TEtykietyUklad::Zatwierdz()
 {
     WymagajKomunikatOkna(this, !Uklady->JestEdycja(), kNieZakonczono);
-    WymagajKomunikatOkna(this, !Uklady->Pusty(), QStringLiteral("XNie wybrano ukladu !"));
+    WymagajKomunikatOkna(this, !Uklady->Pusty(), QStringLiteral("XNie wybrano układu !"));
     const TukladEtykiet U = CzytajWiersz();
     QString komunikat;
     WymagajKomunikatOkna(this, SprawdzUklad(U, komunikat), komunikat);
@@ -474,7 +474,7 @@ TEtykietyDruk::TEtykietyDruk(QWidget* wlasciciel, const TAdresaci& adresy, const
     : QDialog(wlasciciel, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), Uklad(uklad)
 {
     setObjectName(QStringLiteral("EtykietyDruk"));
-    setWindowTitle(QStringLiteral(" Przegladanie i drukowanie nalepek ( etykiet )  adresowych"));
+    setWindowTitle(QStringLiteral(" Przeglądanie i drukowanie nalepek ( etykiet )  adresowych"));
     UstawTematPomocy(this, KontekstEtykiet);
     Lista = new TlistaAdresatow(this, adresy);
 

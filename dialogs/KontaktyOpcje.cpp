@@ -134,7 +134,7 @@ T_FirmyOpcje::T_FirmyOpcje(QWidget* wlasciciel, TModulBazy* baza)
     : QDialog(wlasciciel, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), Fbaza(baza)
 {
     setObjectName(QStringLiteral("FirmyOpcje"));
-    setWindowTitle(QStringLiteral("Menadżer kontaktów"));
+    setWindowTitle(QStringLiteral("Menedżer kontaktów"));
     auto* uklad = new QVBoxLayout(this);
     Siatka = new QTableWidget(LiczbaKsiazekKontaktow, 3, this);
     Siatka->setObjectName(QStringLiteral("Siatka"));

@@ -103,7 +103,7 @@ public:
         up->addWidget(Fpole, 2, 1);
         uklad->addWidget(grupaPol);
 
-        Fczesc = new QRadioButton(QStringLiteral("Hasło jest częścią pola  ( wystepuje w polu )"), this);
+        Fczesc = new QRadioButton(QStringLiteral("Hasło jest częścią pola  ( występuje w polu )"), this);
         Fcale = new QRadioButton(QStringLiteral("Pole i hasło są  identyczne  ( pole = hasło )"), this);
         Fczesc->setObjectName(QStringLiteral("RbCzesc"));
         Fcale->setObjectName(QStringLiteral("RbCale"));

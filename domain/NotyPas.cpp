@@ -11,14 +11,14 @@
 #include <cmath>
 
 constexpr TopisRodzajuPas OpisRodzajuPas[LiczbaRodzajowPas] = {
-    {pa_GodzNadliczb50, 500, "Godz. nadliczb. 50%", "Godziny nadlicznowe płatne z dodatkiem 50%"},
-    {pa_GodzNadliczb100, 501, "Godz. nadliczb. 100%", "Godziny nadlicznowe płatne z dodatkiem 100%"},
+    {pa_GodzNadliczb50, 500, "Godz. nadliczb. 50%", "Godziny nadliczbowe płatne z dodatkiem 50%"},
+    {pa_GodzNadliczb100, 501, "Godz. nadliczb. 100%", "Godziny nadliczbowe płatne z dodatkiem 100%"},
     {pa_PracaNocna, 510, "Praca w porze nocnej", "Praca w porze nocnej"},
     {pa_PracaZabrMlodoc, 520, "Praca zabr.młodocian", "Praca zabroniona młodocianym, ale możliwa w nauce zawodu"},
     {pa_DyzurBezPracy, 550, "Dyżur ", "Dyżur - okres gotowości do wykonywania pracy"},
     {pa_PracaZdalnaOkaz, 560, "Praca zdalna okazjon", "Praca zdalna okazjonalna - do 24 dni w roku"},
     {pa_WolneZaNadgodz, 600, "Wolne za nadgodziny", "Wolne od pracy w zamian za godziny nadliczbowe"},
-    {pa_WolneZaDyzury, 610, "Wolne za dyzury", "Wolne od pracy w zamian za dyżur"},
+    {pa_WolneZaDyzury, 610, "Wolne za dyżury", "Wolne od pracy w zamian za dyżur"},
     {pa_Delegacja, 700, "Delegacja           ", "Delegacja"},
     {pa_UrWypoczynkowy, 750, "Urlop wypoczynkowy  ", "Urlop wypoczynkowy"},
     {pa_UrWypoczGodzin, 751, "U.wypocz.rozliczenie", "Godzinowe rozliczenie końcówki urlopu wypoczynkowego"},

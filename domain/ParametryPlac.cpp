@@ -230,7 +230,7 @@ TwynikOdsetek WyliczOdsetki(TstopyOdsetek tabela, double kwota, TDataSeryjna ter
     else if (zaplata < termin)
         w.Blad = QStringLiteral("XNiepoprawne daty lub kolejność dat !");
     else if (n == 0)
-        w.Blad = QStringLiteral("XNie wypełniono tabeli opisujacej zmiany odsetek !");
+        w.Blad = QStringLiteral("XNie wypełniono tabeli opisującej zmiany odsetek !");
     else if (termin < tabela[0].Data)
         w.Blad = QStringLiteral("XData poza zakresem tabeli opisującej zmiany odsetek !");
     if (!w.Blad.isEmpty())

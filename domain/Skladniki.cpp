@@ -21,7 +21,7 @@ TtablicaSKspec DomyslneSKspec()
     {ss_DniAbsUspr, QStringLiteral("DniAbsUspr"), QStringLiteral("DniAb"), {}, QStringLiteral("Dni absencji usprawiedliwionej"), {}},
     {ss_GodAbsUspr, QStringLiteral("GodAbsUspr"), QStringLiteral("GodAb"), {}, QStringLiteral("Godziny absencji usprawiedliwionej"), {}},
     {ss_DniNieuspr, QStringLiteral("DniNieuspr"), QStringLiteral("DniNn"), {}, QStringLiteral("Dni nieobecności nieusprawiedliwionej"), {}},
-    {ss_GodNieuspr, QStringLiteral("GodNieuspr"), QStringLiteral("GodNn"), {}, QStringLiteral("Godziny nieobecnosci nieusprawiedliwionej"), {}},
+    {ss_GodNieuspr, QStringLiteral("GodNieuspr"), QStringLiteral("GodNn"), {}, QStringLiteral("Godziny nieobecności nieusprawiedliwionej"), {}},
     {ss_DniUrlBezp, QStringLiteral("DniUrlBezp"), QStringLiteral("Ubpla"), {}, QStringLiteral("Dni urlopu bezpłatnego"), {}},
 }};
 }

@@ -86,8 +86,8 @@ const TwierszKarty kWiersze[] = {
     {"Godz. nadliczb. 100%", 0, {pa_GodzNadliczb100}, false},
     {"Wolne za nadgodziny", 0, {pa_WolneZaNadgodz}, false},
     {"Dyżury", 0, {pa_DyzurBezPracy}, false},
-    {"Wolne za dyzury", 0, {pa_WolneZaDyzury}, false},
-    {"Praca zadalna |okazjonalna", 0, {pa_PracaZdalnaOkaz}, false},
+    {"Wolne za dyżury", 0, {pa_WolneZaDyzury}, false},
+    {"Praca zdalna |okazjonalna", 0, {pa_PracaZdalnaOkaz}, false},
     {"Delegacja", 0, {pa_Delegacja}, true},
     {"Urlop wypoczynkowy", 0, {pa_UrWypoczynkowy, pa_UrWypoczGodzin}, false},
     {"Urlop opiekuńczy |art 188 KP", 0, {pa_UrOpiekun188}, true},
@@ -161,14 +161,14 @@ std::vector<std::pair<QString, QString>> Objasnienia(TrodzajKarty rodzaj)
                         "na wydruku w dwóch liniach; same godziny, gdy nie ma minut. \"X\" oznacza dzień bez czasu "
                         "pracy (np. niedzielę) objęty zaznaczonym okresem.")},
         {QStringLiteral("KOLUMNA  \"godz\""),
-         QStringLiteral("suma godzin i minut wykonywania pracy lub niewykonywania pracy w dni \"pracujace\" w danym "
+         QStringLiteral("suma godzin i minut wykonywania pracy lub niewykonywania pracy w dni \"pracujące\" w danym "
                         "wierszu")},
         {QStringLiteral("KOLUMNA     \"dni\""),
          QStringLiteral("suma dni wykonywania pracy lub niewykonywania pracy w dni \"pracujące\" zaznaczone w danym "
                         "wierszu. W przypadku urlopu wypoczynkowego jest to wynik z przeliczenia godzin na dni - patrz "
                         "komentarz \"urlop wypoczynkowy\"")},
         {QStringLiteral("KOLUMNA    \"kal.\""),
-         QStringLiteral("liczba dni kalendarzowych zaznaczonych w danym wierszu. Wystepuje w wierszach, w których jest "
+         QStringLiteral("liczba dni kalendarzowych zaznaczonych w danym wierszu. Występuje w wierszach, w których jest "
                         "przydatna  np. dla absencji zasiłkowych")},
         {},
         {QStringLiteral("WIERSZE 1..3 - NAGŁÓWEK"),

@@ -667,7 +667,7 @@ QString TKadImpCsv::SprawdzSciezke() const
     WymagajKomunikatOkna(const_cast<TKadImpCsv*>(this), !plik.isEmpty(),
                          QStringLiteral("XNie wybrano ścieżki do pliku CSV"));
     WymagajKomunikatOkna(const_cast<TKadImpCsv*>(this), QFileInfo(plik).isFile(),
-                         QStringLiteral("XBrak dostepu do pliku:|") + plik);
+                         QStringLiteral("XBrak dostępu do pliku:|") + plik);
     // Judged folder by folder on the resolved path: "/opt/Zorvant2" is not
     // inside "/opt/Zorvant".
     bool wProgramie = false;

@@ -1124,7 +1124,7 @@ void TKADforma::BtnInfoStazClick()
     int fl = 0, fm = 0, fd = 0, ol = 0, om = 0, od = 0;
     const TDataSeryjna dzis = ProcesProgramu().DzisData;
     if (R.StazPracyWfirmie(dzis, fl, fm, fd) == 2 || R.StazPracyOgolny(dzis, ol, om, od) == 2) {
-        Komunikat(QStringLiteral("XW jednym z okresów brak jednej z dat. Okres |może być: pusty lub musi zawierac obie daty. "
+        Komunikat(QStringLiteral("XW jednym z okresów brak jednej z dat. Okres |może być: pusty lub musi zawierać obie daty. "
                                  "|(w \"Aktualny\" nie wymagana data zwolnienia) ||              Nie można wyliczyc stażu"));
         Przerwij();
     }

@@ -499,7 +499,7 @@ void TCPedycja::OdswiezGrupe()
                                 "karta \"Praca\" ) przypisać kalendarz wzorcowy do wybranej osoby.")
                : QStringLiteral("Nie istnieją kalendarze wzorcowe na wskazany rok, więc nie można utworzyć "
                                 "kalendarzy osób.|Należy utworzyć kalendarz(e) wzorcowy(e) i przypisać go do grupy "
-                                "osób lub wskazanych osób.|Operacje dotyczace kalendarzy wzorcowych są dostępne z "
+                                "osób lub wskazanych osób.|Operacje dotyczące kalendarzy wzorcowych są dostępne z "
                                 "planszy kadrowej - menu  \"Edycja\"  |Możesz też z planszy kadrowej ( karta "
                                 "\"Praca\" ) przypisać kalendarz do wybranej osoby")));
     BtnGrupaWskazany->setEnabled(wzorce);

@@ -90,7 +90,7 @@ const char* const kTekstZnakow =
     "wg ustawy \"Za życiem\"|@W@W\"D\" - okres urlopu rodzicielskiego - dodatkowe  9  tygodni|@H@*Urlop "
     "okolicznościowy - dowolne podtypy (odmiany) tego urlopu|@*Delegacje - dowolne podtypy (cele) delegacji|@*Dyżury "
     "- dowolne podtypy (rodzaje) dyżurów|@*Inne nieobecności usprawiedliwione - dowolne podtypy absencji|@H\"Podtypy\" "
-    "należy stosować konsekwentnie, aby były użyteczne.| |@TDalsza pomoc klawiszem F1|@Tpo zmknięciu tego okienka|";
+    "należy stosować konsekwentnie, aby były użyteczne.| |@TDalsza pomoc klawiszem F1|@Tpo zamknięciu tego okienka|";
 
 } // namespace
 

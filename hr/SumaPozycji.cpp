@@ -118,7 +118,7 @@ TKadCPsumEle::TKadCPsumEle(QWidget* wlasciciel, const TrekordKadr& R, TModulCzas
     PanRok = panel();
     siatka->addWidget(PanRok, 1, 6);
     uklad->addLayout(siatka);
-    auto* label = new QLabel(QStringLiteral("NIE są dostępne:\nUrlop wypoczynkowy i macierzyński, niezdolnośći "
+    auto* label = new QLabel(QStringLiteral("NIE są dostępne:\nUrlop wypoczynkowy i macierzyński, niezdolności "
                                             "chorobowa i wypadkowa.\nDo sumowania tych pozycji użyj innych funkcji z "
                                             "menu kadry - \"Dokument\"."),
                              this);

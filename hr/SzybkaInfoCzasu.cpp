@@ -39,7 +39,7 @@ struct TopisTematu {
 };
 // Pages: 0 empty, 1 gaps, 2 sick pay or benefit, 3 sickness sums, 4 accident sums, 5 leave periods, 6 leave balance.
 constexpr TopisTematu kTematy[8] = {
-    {"Niezdolnosci do pracy", 0, 1},
+    {"Niezdolności do pracy", 0, 1},
     {" Odstępy okresów niezdolności", 0, 1},
     {" Wynagr. chorobowe czy zasiłek ?", 0, 2},
     {" Absencje chorobowe - sumy", 0, 3},

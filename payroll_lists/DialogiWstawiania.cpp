@@ -27,7 +27,7 @@
 
 namespace {
 
-const QString kDalszaPomoc = QStringLiteral("| |@TDalsza pomoc klawiszem F1|@Tpo zmknięciu tego okienka|");
+const QString kDalszaPomoc = QStringLiteral("| |@TDalsza pomoc klawiszem F1|@Tpo zamknięciu tego okienka|");
 
 QLabel* Etykieta(const QString& tekst, QWidget* rodzic)
 {

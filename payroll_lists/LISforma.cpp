@@ -803,7 +803,7 @@ void TLISforma::PrzeslijPole(TXpole& X, bool zamien)
         }
         SprawdzLubPrzerwij(
             PotwierdzAnuluj(QStringLiteral(
-                "!Operacja \"Przeslij\" dla tabelek składników lub świadczeń|działa następująco:                     "
+                "!Operacja \"Prześlij\" dla tabelek składników lub świadczeń|działa następująco:                     "
                 "                ||  – Jeśli wskazano pusty wiersz, to wiersze o tym numerze|     zostaną wyczyszczone "
                 "w tabelkach wszystkich osób.   |     ( identyczne jak dla funkcji \"Wyczyść pole ...\")   ||  – Jeśli "
                 "wskazano składnik (świadczenie) to składniki   |     o takim symbolu (świadczenia o numerze) zostaną  "

@@ -114,7 +114,7 @@ TDlgKorektaRoczna::TDlgKorektaRoczna(QWidget* wlasciciel, TnarzedzieRoczne rodza
                                                    "opracowania listy.")));
         break;
     case nr_Koszty50:
-        u->addWidget(EtykietaNarzedziaRoczne(this, QStringLiteral("Iformacja o sumie kosztów 50 %  ( razem z aktualną wypłatą ) dla "
+        u->addWidget(EtykietaNarzedziaRoczne(this, QStringLiteral("Informacja o sumie kosztów 50 %  ( razem z aktualną wypłatą ) dla "
                                                    "osoby.| Funkcja informuje, ale nie dokonuje korekt.")));
         u->addWidget(EtykietaNarzedziaRoczne(this, QStringLiteral("Limit dla roku listy wynosi:   %1  zł.").arg(limitTekst)));
         u->addWidget(EtykietaNarzedziaRoczne(this, QStringLiteral("Wypłatę, która przekracza limit, podziel na dwie wypłaty. Plansza "

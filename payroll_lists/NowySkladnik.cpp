@@ -51,7 +51,7 @@ TLisNowySkladn::TLisNowySkladn(QWidget* wlasciciel, const TkatalogSkladnikow& ka
         "Podczas przeglądania można szukać składnika, pisząc kolejne litery (cyfry) jego symbolu. Litery usuwamy "
         "klawiszami \"Backspace\" i \"Del\" W miarę wpisywania podświetlany jest składnik, którego symbol zaczyna się "
         "od wpisanych liter. |Np aby znaleźć zasiłek chorobowy wpisz:   \"zc\" |Składnik wybieramy podwójnym  "
-        "\"kliknieciem\" myszki lub klaw. \"Enter\"  Anulujemy klaw. \"Esc\""));
+        "\"kliknięciem\" myszki lub klaw. \"Enter\"  Anulujemy klaw. \"Esc\""));
     tytul->addWidget(Symbol);
     tytul->addStretch(1);
     v->addLayout(tytul);

@@ -64,7 +64,7 @@ const std::array<TpozycjaCechy, LiczbaPozycjiCech>& PozycjeCechSkladnika()
         {0, "Wpływa na podstawę podatku dochodowego", nullptr},
         {14, "Wpływa na przychód objęty zwolnieniem z podatku dla osób do 26 lat  ( oraz innymi zwolnieniami )",
          "Wpływa na przychód objęty zwolnieniem z podatku dla osób do 26 lat  ( i innymi zwolnieniami )"},
-        {1, "Wpływa na ksiegowany koszt wynagrodzeń", nullptr},
+        {1, "Wpływa na księgowany koszt wynagrodzeń", nullptr},
         {-1, "               Wpływ na podstawę ubezpieczeń", nullptr},
         {2, "Od kwoty składnika naliczane ubezpieczenie Społeczne", nullptr},
         {3, "Naliczane ubezpieczenie Zdrowotne", nullptr},

@@ -461,19 +461,19 @@ void TOpisSkladniki::KopiujDoSchowka()
     QApplication::clipboard()->setText(TekstOpisu());
     if (odp == 1)
         WydrukPlanszy().DrukujForme();
-    PokazPlakatNaKontrolce(BtnSchowek,
-                           QStringLiteral("| |@COpis składnika skopiowano do schowka.| |@CWklej ten opis do notatnika "
-                                          "Windows. | |"),
-                           300);
+    PokazNotkeChwilowa(BtnSchowek,
+                       QStringLiteral("| |@COpis składnika skopiowano do schowka.| |@CWklej ten opis do edytora tekstu"
+                                      "|@C(np. „Narzędzia” → „Edytor tekstu”).| |"),
+                       300);
 }
 
 void TOpisSkladniki::KopiujMetody()
 {
     QApplication::clipboard()->setText(TuslugiPlanszy::WydajWykazMetod());
-    PokazPlakatNaKontrolce(BtnMetody,
-                           QStringLiteral("| |@COpisy metod skopiowano do schowka.| |@CWklej opisy do notatnika "
-                                          "Windows.| |"),
-                           300);
+    PokazNotkeChwilowa(BtnMetody,
+                       QStringLiteral("| |@COpisy metod skopiowano do schowka.| |@CWklej opisy do edytora tekstu"
+                                      "|@C(np. „Narzędzia” → „Edytor tekstu”).| |"),
+                       300);
 }
 
 void TOpisSkladniki::SkladnikiSpecjalne()

@@ -28,6 +28,8 @@ constexpr const char* kPpk = "     PPK     ";
 constexpr const char* kZus1 = "   ZUS 1   ";
 constexpr const char* kZus2 = "   ZUS 2   ";
 constexpr const char* kWyplata = "  Wypłata  ";
+// What the payment's own base bears, told apart from the month's rows below it.
+constexpr const char* kFpWyplaty = "Fundusz Pracy\nz tej wypłaty";
 constexpr const char* kImport = "Import";
 constexpr const char* kTipImport = " Import ";
 
@@ -49,7 +51,7 @@ const TpoleStrony kStronyPlac[] = {
     {kOgolne, P, "KodZglosz2", R::Wybor, 2, "BtnKontekst2", "Prawo do emerytury lub renty"},
     {kOgolne, P, "KodZglosz3", R::Wybor, 3, "BtnKontekst3", "Stopień niepełnosprawności"},
     {kOgolne, P, "InnyKodZus", R::Znacznik, -1, nullptr, "Tytuł ubezpiecz. inny niż w kadrach"},
-    {kOgolne, P, "ZestawNIE", R::Znacznik, -1, nullptr, "Nie uwzgledniaj tej wypłaty w zestawieniach list"},
+    {kOgolne, P, "ZestawNIE", R::Znacznik, -1, nullptr, "Nie uwzględniaj tej wypłaty w zestawieniach list"},
     {kOgolne, P, "KorektaTAK", R::Znacznik, -1, nullptr, "Wyłącz automatyczne przeliczanie  – \"ręczna korekta\""},
     {kOgolne, P, "DoRyczaltu", R::Znacznik, -1, nullptr, "Wypłata opodatkowana ryczałtowo  ( PIT-8aR, IFT-1r)"},
     {kOgolne, P, "OpcjaLogi", R::Znacznik, -1, "BtnImportUlgi26", "Wypłata ze zwolnieniem z podatku dla osób do 26 lat",
@@ -135,11 +137,11 @@ const TpoleStrony kStronyPlac[] = {
     {kZus2, "Zdrowotne", "PodsZdrowo", R::Edycja, -1, nullptr, "Podstawa"},
     {kZus2, "Zdrowotne", "ProcZdrwOs", R::Edycja, -1, nullptr, "Stopa\n[%]"},
     {kZus2, "Zdrowotne", "WartZdrowo", R::Edycja, -1, nullptr, "Składka"},
-    {kZus2, "Fundusz Pracy", "JestFunPra", R::Znacznik},
-    {kZus2, "Fundusz Pracy", "NpdsFunPra", R::Znacznik},
-    {kZus2, "Fundusz Pracy", "PodsFunPra"},
-    {kZus2, "Fundusz Pracy", "ProcFpraZa"},
-    {kZus2, "Fundusz Pracy", "WartFunPra"},
+    {kZus2, kFpWyplaty, "JestFunPra", R::Znacznik},
+    {kZus2, kFpWyplaty, "NpdsFunPra", R::Znacznik},
+    {kZus2, kFpWyplaty, "PodsFunPra"},
+    {kZus2, kFpWyplaty, "ProcFpraZa"},
+    {kZus2, kFpWyplaty, "WartFunPra"},
     {kZus2, "FGŚP", "JestFgwrSw", R::Znacznik},
     {kZus2, "FGŚP", "NpdsFgwrSw", R::Znacznik},
     {kZus2, "FGŚP", "PdstFgwrSw"},
@@ -153,7 +155,7 @@ const TpoleStrony kStronyPlac[] = {
     {kZus2, LStronyPlac, "InnePodsUb", R::Znacznik, -1, nullptr, "Chcę zmienić podstawy"},
     {kZus2, LStronyPlac, "InneSklaUb", R::Znacznik, -1, nullptr, "Chcę wpisać składki kwotowo "},
     {kZus2, P, "UbezpOsoby", R::Wynik, -1, nullptr, "Ubezp. osoby"},
-    {kZus2, P, "UbezpFirmy", R::Wynik, -1, nullptr, "Ubezp. firmy"},
+    {kZus2, P, "UbezpFirmy", R::Wynik, -1, nullptr, "Ubezp. firmy z tej wypłaty"},
     {kZus2, P, "UbezpRazem", R::Wynik, -1, nullptr, "Razem"},
     {kZus2, P, "FunPraMsc", R::Wynik, -1, nullptr, "Fundusz Pracy miesiąca"},
     {kZus2, P, "UbFirmMsc", R::Wynik, -1, nullptr, "Ubezp. firmy z FP miesiąca"},

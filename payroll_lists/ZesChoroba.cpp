@@ -224,7 +224,7 @@ void TZesChoroba::BudujStrony()
     fm->addRow(QStringLiteral("Razem z miesięcy"), EdyMiesRazem);
     fm->addRow(QStringLiteral("Średnia miesięczna"), EdyMiesSrednia);
     um->addLayout(fm);
-    Strony->addTab(StronaMies, QStringLiteral("Srednia  Mies."));
+    Strony->addTab(StronaMies, QStringLiteral("Średnia  Mies."));
     PolaczStrzezone(ChkMiesReczne, &QCheckBox::toggled, this, [this](bool tak) {
         GridMies->setXkolReOnly(tak ? QStringLiteral("11000010") : QStringLiteral("11111111"));
         LiczMiesieczna();

@@ -75,7 +75,7 @@ TZesExplorer::TZesExplorer(QWidget* wlasciciel, Polaczenie* baza, ToperacjeZest 
     case opOtworzZestaw:
         setWindowTitle(tytulOtworz);
         if (info.isEmpty())
-            info = QStringLiteral("Do tej operacji możesz wybrać tylko  \"Zestawy\" (mesieczne).|Wybierz pozycję ze "
+            info = QStringLiteral("Do tej operacji możesz wybrać tylko  \"Zestawy\" (miesięczne).|Wybierz pozycję ze "
                                   "spisu zestawów.");
         BtnKartoteki->setEnabled(false);
         ostatni = &FostatniZestaw;
@@ -181,7 +181,7 @@ bool WybierzZestaw(QWidget* wlasciciel, Polaczenie* baza, ToperacjeZest operacja
 bool WybierzKartoteke(QWidget* wlasciciel, Polaczenie* baza, TeleSpisuZest& entry, int left, int top)
 {
     return WybierzZestaw(wlasciciel, baza, opOtworzKartot, entry, top, left,
-                         QStringLiteral("Wybierz \"karotekę\" (zestaw list z kilku miesięcy), potrzebną do "
+                         QStringLiteral("Wybierz \"kartotekę\" (zestaw list z kilku miesięcy), potrzebną do "
                                         "obliczeń.|Wybierz pozycję ze spisu kartotek."),
                          UzytkownikBezPraw());
 }

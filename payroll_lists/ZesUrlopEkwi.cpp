@@ -92,7 +92,7 @@ TZesUrlopEkwi::TZesUrlopEkwi(QWidget* wlasciciel)
     fm->addRow(QStringLiteral("Suma dopełniona  ( suma x norma / praca ):"), EdyUzupelniona);
     fm->addRow(QStringLiteral("Wartość średnia:"), EdySredniaMies);
     um->addLayout(fm);
-    Strony->addTab(StronaMies, QStringLiteral("Srednia  M."));
+    Strony->addTab(StronaMies, QStringLiteral("Średnia  M."));
 
     // Longer periods
     StronaRocz = new QWidget;

@@ -170,7 +170,7 @@ const char* const kPlakatMies =
     "zestawów list z kilku miesięcy - zwanych kartotekami. Nazwy zestawów - kartotek zaczynają się od "
     "przedrostka:|@C@1\"Zka\"|@HCzasami także, wielkości raportowane zwykle za miesiąc mogą być interesujące po "
     "wyliczeniu ich z dłuższego okresu. |@HDlatego też funkcje miesięczne udostępniono dla obu typów zestawów list.| "
-    "|@TDalsza pomoc klawiszem F1|@Tpo zmknięciu tego okienka|";
+    "|@TDalsza pomoc klawiszem F1|@Tpo zamknięciu tego okienka|";
 const char* const kPlakatKartot =
     "@H@TFunkcje kartoteki|@HZostały opracowane dla zestawów list tworzonych za okres kilku miesięcy  (w szczególności "
     "narastająco od stycznia ).  Nazwy takich zestawów zaczynają się od przedrostka:|@C@1\"Zka\"|@HJednak czasami "
@@ -178,7 +178,7 @@ const char* const kPlakatKartot =
     "miesięcznych zaczynają się od przedrostka:|@C@1\"Zes\"|@HNp w styczniu funkcje miesięczne  i  kartoteki można "
     "wywoływać z tego samego zestawienia list.  Czasami także, wielkości raportowane zwykle  dla dłuższego okresu, "
     "mogą być interesujące dla jednego miesiąca.|@HDlatego też funkcje kartoteki udostępniono dla obu typów "
-    "zestawów list.| |@TDalsza pomoc klawiszem F1|@Tpo zmknięciu tego okienka|";
+    "zestawów list.| |@TDalsza pomoc klawiszem F1|@Tpo zamknięciu tego okienka|";
 
 } // namespace
 
@@ -363,7 +363,7 @@ void TZESforma::BudujStrony()
                                    "tej planszy nie opisuje kart i elementów, a jedynie różnice (bardzo istotne)  w "
                                    "funkcjonalności.| |Jeśli chcesz uzyskać pomoc na temat kart i elementów to:  "
                                    "otwórz dowolną listę płac, wybierz kartę planszy  i  użyj klawisza: \"F1\"| "
-                                   "|@TDalsza pomoc klawiszem F1|@Tpo zmknięciu tego okienka|"),
+                                   "|@TDalsza pomoc klawiszem F1|@Tpo zamknięciu tego okienka|"),
                     400, 16, 0);
     });
     if (QCheckBox* ryczalt = Strony->Znacznik(QStringLiteral("DoRyczaltu"))) {
@@ -396,7 +396,7 @@ void TZESforma::BudujStrony()
                                        "takie bada się dopiero przy sporządzania PIT lub raportów i przy ich "
                                        "niespełnieniu wypłata zaznaczona do ryczałtu może być przekwalifikowana do "
                                        "opodatkowania jako \"zwykły\" dochód| |@TDalsza pomoc klawiszem F1|@Tpo "
-                                       "zmknięciu tego okienka|"),
+                                       "zamknięciu tego okienka|"),
                         300, 16, 0);
         });
     }

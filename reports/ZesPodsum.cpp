@@ -483,7 +483,7 @@ void TzesPodsum::CzescPodatkow()
     WierszPola(&TrekordPlac::WartoscKCh, QStringLiteral("Składka zdrowotna do NFZ"));
     Notka(200, QStringLiteral("Zaliczki podatku, bilans, zaliczki w grupach"), true);
     WierszLiczb(QStringLiteral("Liczba  zaliczek  podatku"), S0.FileUSiKch, S1.FileUSiKch);
-    WierszPola(&TrekordPlac::ZalPodatku, QStringLiteral("Zaliczki podatku dochodow"));
+    WierszPola(&TrekordPlac::ZalPodatku, QStringLiteral("Zaliczki podatku dochodowego"));
     WierszPola(&TrekordPlac::ZalZaniech, QStringLiteral("Zaniechano poboru zalicz."));
     WierszPola(&TrekordPlac::DoUrzedu, QStringLiteral("Odprowadzono do Urz.Skarb"));
     WierszeGrup(QStringLiteral("Zaliczki"), FGzaliczki);

@@ -49,7 +49,7 @@ QPointer<TzesWyciag> Wyciag;
 const char* const kPlakatSrednie =
     "Po zaznaczeniu pola \"Zamiast sum wydaj ŚREDNIE miesięczne\" wyliczane są średnie miesięczne.|@HŚrednia z danego "
     "parametru liczona jest z list zgodnych z wybranymi warunkami|@HUśredniana jest każda wartość, np. dla świadczeń - "
-    "liczba dni.|| |@TDalsza pomoc klawiszem F1|@Tpo zmknięciu tego okienka|";
+    "liczba dni.|| |@TDalsza pomoc klawiszem F1|@Tpo zamknięciu tego okienka|";
 
 QLineEdit* PoleWyniku(QWidget* rodzic)
 {
@@ -87,7 +87,7 @@ std::vector<TlinjaWyciagu> LinieDochodow(const TrekordPlac& S, bool druk)
     l.push_back({S.TytUlgaEkstraDok(), std::abs(S.UlgaEkstra), true});
     l.push_back({QStringLiteral("Dochód do opodatkow."), S.Dochod});
     l.push_back({QStringLiteral("Odliczenia z podatku"), S.Odliczenia});
-    l.push_back({QStringLiteral("Podatek po odliczen."), S.USplusKCh});
+    l.push_back({QStringLiteral("Podatek po odliczeń."), S.USplusKCh});
     l.push_back({QStringLiteral("Składka do kasy NFZ"), S.WartoscKCh});
     l.push_back({QStringLiteral("Zaliczka podatku"), S.ZalPodatku});
     l.push_back({QStringLiteral("Zaliczka zaniechana"), S.ZalZaniech});

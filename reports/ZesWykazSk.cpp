@@ -139,7 +139,7 @@ TZesWykazSk::TZesWykazSk(QWidget* wlasciciel, const TkatalogSkladnikow& katalog)
         PokazPlakat(this, CheckSrednie,
                     QStringLiteral("Dla zaznaczonego pola \"Zamiast sum licz ŚREDNIE miesięczne\", wyliczane są "
                                    "średnie miesięczne zamiast sum, jednak nie dotyczy to wartości procentów.|| "
-                                   "|@TDalsza pomoc klawiszem F1|@Tpo zmknięciu tego okienka|"),
+                                   "|@TDalsza pomoc klawiszem F1|@Tpo zamknięciu tego okienka|"),
                     250, 20, 0);
     });
     prawa->addWidget(sumy);
@@ -189,7 +189,7 @@ TZesWykazSk::TZesWykazSk(QWidget* wlasciciel, const TkatalogSkladnikow& katalog)
                 "Access  otwiera dialog dla uzgodnienia parametrów.|@HPlik tekstowy *.TXT jest wczytywany do  MS "
                 "Excel, MS Access  po dialogu uzgadniającym parametry, przez co można go prawie zawsze wczytać.|@HW "
                 "przypadku problemów,  przeczytaj w pierwszej części pomocy ekranowej punkt dotyczący eksportu danych "
-                "do programów MS Excel, MS Access.| |@TDalsza pomoc klawiszem F1|@Tpo zmknięciu tego okienka|"),
+                "do programów MS Excel, MS Access.| |@TDalsza pomoc klawiszem F1|@Tpo zamknięciu tego okienka|"),
             370, 30, -120);
     });
     prawa->addWidget(eksport);

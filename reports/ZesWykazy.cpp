@@ -291,7 +291,7 @@ TzesWykaz30::TzesWykaz30(QWidget* wlasciciel)
     uklad->addWidget(RodzajeWyplat(this, QStringLiteral(" Analizuj typy wypłat: "),
                                    {QStringLiteral("Tylko wynagrodzenia za pracę"),
                                     QStringLiteral("Tylko umowy zlecenia, o dzieło i inne wypłaty"),
-                                    QStringLiteral("Kazdy rodzaj wypłaty")},
+                                    QStringLiteral("Każdy rodzaj wypłaty")},
                                    rbWynagr, rbInne, rbRazem));
     rbRazem->setChecked(true);
     auto* prog = new QGroupBox(QStringLiteral(" Podstawy większe (lub równe) od:"), this);
@@ -416,7 +416,7 @@ TzesWykazDoch::TzesWykazDoch(QWidget* wlasciciel)
     EdyDo = Edycja(this, "EdyDo", QStringLiteral("0,00"));
     granice->addWidget(EdyDo);
     uklad->addLayout(granice);
-    uklad->addWidget(RodzajeWyplat(this, QStringLiteral(" Dochod "),
+    uklad->addWidget(RodzajeWyplat(this, QStringLiteral(" Dochód "),
                                    {QStringLiteral("Tylko z wynagrodzeń"),
                                     QStringLiteral("Tylko z umów zleceń, o dzieło i innych wypłat"),
                                     QStringLiteral("Razem:  z wynagrodzeń, umów i innych wypłat")},
@@ -549,7 +549,7 @@ TzesWykazLimitu::TzesWykazLimitu(QWidget* wlasciciel, Trodzaj rodzaj, double lim
               QStringLiteral("Podobna funkcja listy płac, informuje o 50% kosztach osoby, której sporządzamy "
                              "wypłatę i uwzględnia tę wypłatę."));
         Notka(this, uklad,
-              QStringLiteral("Iformacja o sumie kosztów uzyskania 50%  dotyczy wszystkich osób, które posiadaja "
+              QStringLiteral("Informacja o sumie kosztów uzyskania 50%  dotyczy wszystkich osób, które posiadają "
                              "takie koszty.\n        Aby informacja dotyczyła całości kosztów,  kartoteka musi "
                              "obejmować listy od styczniowych do najnowszych."));
     } else {
@@ -595,7 +595,7 @@ void TzesWykazLimitu::Wydrukuj(const TparamPlace& Param, int rok, bool& NaEkran)
     if (koszty) {
         Naglowek(QStringLiteral("Wykaz osób z kosztami uzyskania 50% w roku: ") + QString::number(rok), true);
         Naglowek(QStringLiteral("Limit takich kosztów = ") + ZloNaStr(Flimit), false);
-        Naglowek(QStringLiteral("\"Przychód\" jest przychodem po odjeciu ubezpieczeń społecznych."), false);
+        Naglowek(QStringLiteral("\"Przychód\" jest przychodem po odjęciu ubezpieczeń społecznych."), false);
         Naglowek(QStringLiteral("Kolumna  \"Pozostało\"  tabelki zawiera różnicę:   Limit - koszty 50%"), false);
         const std::vector<int> kolumny{700, 350, 350, 350};
         FED->ttDaszek(100, kolumny, false, false, QString(), 1);

@@ -97,7 +97,7 @@ TklzDaneOsob::TklzDaneOsob(QWidget* wlasciciel, TModulBazy* baza) : QDialog(wlas
     udr->addWidget(uk);
     lewa->addWidget(druk);
 
-    GrupaSum = new QGroupBox(QStringLiteral(" Sumy i zaokraglanie "), this);
+    GrupaSum = new QGroupBox(QStringLiteral(" Sumy i zaokrąglanie "), this);
     auto* us = new QGridLayout(GrupaSum);
     us->addWidget(new QLabel(QStringLiteral("Wartości z cyframi po przecinku zaokrąglaj do (wpisz ilość cyfr):"),
                              GrupaSum),

@@ -159,7 +159,7 @@ void ZainstalujDokumentyPowloki(const QString& plikRoboczy)
         WybierzInformacje(wlasciciel, plikRoboczy, d);
     };
     THakiCentrali& h = HakiCentrali();
-    // There is no WordPad or system notepad here: all open the program's own editor.
+    // No desktop editor is started: all three open the program's own editor.
     const TakcjaCentrali edytor = [](TCentrala& c, bool) { TekstDoEdytoraAplikacji(c, c.WolnaPozycjaOkna(), false, {}); };
     h.akcje[QStringLiteral("ACtextEdytor")] = edytor;
     h.akcje[QStringLiteral("ACwordpad")] = edytor;

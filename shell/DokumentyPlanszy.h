@@ -1,6 +1,6 @@
 #pragma once
 // The editor windows of the shell: the main window's shared text editor
-// (its "Edytor tekstu", "WordPad" and "Notatnik" actions) and the handler of "Pobierz
+// (its "Edytor tekstu", "Dokument roboczy RTF" and "Notatnik tekstowy" actions) and the handler of "Pobierz
 // ważne informacje" the editors call. The boards' document operations live
 // beside them (T_matkaPlansz, DokumentyPlanszy.cpp).
 #include <QPoint>

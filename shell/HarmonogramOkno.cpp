@@ -323,8 +323,8 @@ QString Tcpkalen::TekstPomocy()
         "Przy przesuwaniu kursora myszy po kalendarzu bez wciśniętych przycisków, wyświetlany jest \"dymek\" z "
         "liczbą godzin pracy w danym dniu.||Wciśnięcie prawego przycisku myszki wyświetla nad kursorem \"dymek\" "
         "z nazwą typu dnia.||Wciśnięcie lewego przycisku myszki zaznacza dany dzień ( jest on podświetlany ).||"
-        "Kliknięcie nazwy miesiąca rozwija listę.||Kliknięcie przycisku:|@*\"od ...\"   zapamietuje datę początku "
-        "okresu|@*\"do ...\"   zapamietuje datę końca okresu   |@*\"ile dni\"   podaje opis okresu  \"od .. do\" "
+        "Kliknięcie nazwy miesiąca rozwija listę.||Kliknięcie przycisku:|@*\"od ...\"   zapamiętuje datę początku "
+        "okresu|@*\"do ...\"   zapamiętuje datę końca okresu   |@*\"ile dni\"   podaje opis okresu  \"od .. do\" "
         "zwykle kończy wprowadzanie ");
 }
 

@@ -127,9 +127,9 @@ const TopisAkcji kAkcje[] = {
     {"AkcjaBazaUsun", "&Usuń  nazwisko i dane", "", "Dataset"},
     {"AkcjaBazaPost", "&Zatwierdź", "", "Dataset"},
     {"AkcjaBazaAnuluj", "&Anuluj", "", "Dataset"},
-    {"AkcjaBazaOdswierz", "&Odświerz widok", "", "Dataset"},
+    {"AkcjaBazaOdswierz", "&Odśwież widok", "", "Dataset"},
     {"AkcjaEdycjaTak", "&Tryb zapisu ( tak / nie )", "", "Edycja"},
-    {"AkcjaPolePrzeslij", "&Przeslij pole każdemu", "", "Edycja"},
+    {"AkcjaPolePrzeslij", "&Prześlij pole każdemu", "", "Edycja"},
     {"AkcjaPoleWyczysc", "&Wyczyść pole każdemu ", "", "Edycja"},
     {"AkcjaPoleZamien", "&Zamień pole każdemu ", "", "Edycja"},
     {"AkcjaWstawIinne", "Wstaw z kalkulatora i inne", "", "Edycja"},
@@ -686,7 +686,7 @@ void T_matkaPlansz::UstawAkcje()
     Akcja(QStringLiteral("AkcjaFiltrUsun"))->setChecked(!AktualnieFiltr);
     for (const char* n : {"AkcjaPDFwyczysc", "AkcjaPDFzaznacz", "AkcjaZakladkiCzysc"})
         Akcja(QString::fromLatin1(n))->setEnabled(true);
-    Akcja(QStringLiteral("AkcjaDataDokum"))->setText(QStringLiteral("Data dla dokumentow: ") +
+    Akcja(QStringLiteral("AkcjaDataDokum"))->setText(QStringLiteral("Data dla dokumentów: ") +
                                                           Firma().Instalacja().DataDokumentow());
     for (const char* n : {"AkcjaDaneOsob", "AkcjaPokazeEytorek", "AkcjaUstawieniaOdswiez"})
         Akcja(QString::fromLatin1(n))->setEnabled(!TrwaDrukowanie);
@@ -965,7 +965,7 @@ void T_matkaPlansz::OstrzezOLuce()
         KomunikatNiePokazuj(LukaNiePokazuj,
                             QStringLiteral("Masz  WŁĄCZONY  FILTR,  dlatego po usunięciu  osób powstanie  LUKA  w  "
                                            "numeracji  \"LP\"||Aby odświerzyć  numery  \"LP\"  ( po usunięciu osób ):  "
-                                           "WYŁĄCZ  filtr  i  kliknij  przycisk  \"Odświerz widok\"  (przycisk  paska "
+                                           "WYŁĄCZ  filtr  i  kliknij  przycisk  \"Odśwież widok\"  (przycisk  paska "
                                            "narzędzi)"),
                             true);
 }
@@ -1014,7 +1014,7 @@ void T_matkaPlansz::UsunGrupe()
                                  "listy. Dla  |bezpieczeństwa osoby będą usuwane pojedynczo. ||             Czy usunąć "
                                  "wskazaną grupę ?")
                 : QStringLiteral("!       Chcesz usunąć grupę wraz z danymi     |      OPERACJA JEST DESTRUKCYJNA !      "
-                                 "||Zostana usunięte wszystkie nazwiska z danymi, |wybrane filtrem lub WSZYSTKIE pozycje "
+                                 "||Zostaną usunięte wszystkie nazwiska z danymi, |wybrane filtrem lub WSZYSTKIE pozycje "
                                  "planszy.||Usuwanie grupy rozpocznie się od wskazywanej  |osoby, a nie od pierwszej "
                                  "osoby z listy. Dla  |bezpieczeństwa osoby będą usuwane pojedynczo. ||             "
                                  "Czy usunąć wskazaną grupę ?")),

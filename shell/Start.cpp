@@ -241,7 +241,7 @@ bool BadajInstalacje(QWidget* wlasciciel, const TustawieniaProgramu& u)
     return PytanieOkAnulujOkna(
         wlasciciel,
         QStringLiteral("X              BŁĄD INSTALACJI PROGRAMU !          ||Prawdopodobnie podczas pracy sieciowej "
-                       "uruchamiasz  |program  \"Zorvant.EXE\" z innego komputera - serwera.|Do pracy sieciowej program "
+                       "uruchamiasz  |program  \"Zorvant\" z innego komputera - serwera.|Do pracy sieciowej program "
                        "musi być zainstalowany   |także  na komputerach klientów i uruchamiany z tych |komputerów.  "
                        "(Pełny opis w pakiecie instalacyjnym) ||Praca w nieprawidłowej konfiguracji niszczy wiele   "
                        "|ustawień indywidualnych,  a w przyszłych wersjach   |programu może powodować także niszczenie "

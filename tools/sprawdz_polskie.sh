@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Polish-letter check, run as a test: no text a user reads (a string literal of
 # the program's *.cpp/*.h, a help or form page under resources/) holds a common
-# word written without its Polish letters ("ktory", "mozna", "wartosc", ...).
+# word written without its Polish letters ("ktory", "mozna", "wartosc", ...)
+# or misspelt ("menadżer").
 # The words are in tools/polskie_bledy.txt; tools/polskie_wyjatki.txt names the
 # literals that keep such a word on purpose (a stored key, a text other programs
 # expect), one exact literal a line. A literal of one word with digits, "_",
@@ -84,6 +85,9 @@ samotest() {
     [ "$(sprawdz "$t" | grep -c 'B.h:1: "mozna"')" = 1 ] || { echo "samotest: tekst w źródle nie znaleziony"; return 1; }
     printf 'auto s = QStringLiteral("U&sun grupę");\n' >"$t/shell/B.h"
     [ "$(sprawdz "$t" | grep -c 'B.h:1: "Usun"')" = 1 ] || { echo "samotest: znak skrótu rozdzielił słowo"; return 1; }
+    printf 'auto s = QStringLiteral("&Menadżer kontaktów");\n' >"$t/shell/B.h"
+    printf 'menadżer\n' >>"$t/tools/polskie_bledy.txt"
+    [ "$(sprawdz "$t" | grep -c 'B.h:1: "Menadżer"')" = 1 ] || { echo "samotest: błąd z polską literą nie znaleziony"; return 1; }
     printf 'const char* k[] = {"Start", "Skladniki", "Pole_skladnika"};\n' >"$t/shell/B.h"
     printf 'skladniki\n' >>"$t/tools/polskie_bledy.txt"
     [ "$(sprawdz "$t" | grep -c 'B.h:1: "Skladniki"')" = 1 ] || { echo "samotest: podpis z jednego słowa nie znaleziony"; return 1; }

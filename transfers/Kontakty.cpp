@@ -63,7 +63,7 @@ constexpr int kTematFiltra = 200; // the saved filters of the contact books
 const char* const kPrzeniesRekord =
     "Aby przesunąć kontakt z tej planszy na planszę innych|kontaktów  -  przeciągnij myszką jeden z elementów: ||"
     "     --  pogrubiony opis ( opis obok dużej ikony )   |     --  pozycję z tabelki ( na karcie  \"Lista\" )   ||"
-    "Elementy te przeciagnij do innej planszy na:        ||     --  pogrubiony opis obok dużej ikony            |"
+    "Elementy te przeciągnij do innej planszy na:        ||     --  pogrubiony opis obok dużej ikony            |"
     "     --  Pola  \"firma\",\"Uwagi\" na karcie  \"Firma\"    |     --  Tabelkę  na karcie  \"Lista\"                 |";
 
 const char* const kPytanieKorespondencji =
@@ -354,7 +354,7 @@ void TFormaKlienci::Zbuduj()
         KomunikatOknaNagl(this, QStringLiteral(" Info"),
                           QStringLiteral("Liczba rekordów:  ") + QString::number(Modulik->LiczbaRekordow()));
     }, QKeySequence(Qt::CTRL | Qt::Key_I));
-    QAction* menadzer = Dodaj(opcje, "&Menadżer kontaktów", [this] {
+    QAction* menadzer = Dodaj(opcje, "&Menedżer kontaktów", [this] {
         PokazOpcjeKontaktow(this, Modulik->Firma().Instalacja().BazaTechniczna().ModulBazy());
     });
     Dodaj(pomoc, "&Tematy pomocy", [] { PokazPomoc(0); });
@@ -443,7 +443,7 @@ void TFormaKlienci::UstawAkcje()
     e->setChecked(edytowalna);
     Akcja(QStringLiteral("&Zapisz zmiany na dysk"))->setEnabled(edytowalna);
     Akcja(QStringLiteral("&Filtruj"))->setChecked(Modulik->JestFiltr());
-    Akcja(QStringLiteral("&Menadżer kontaktów"))->setEnabled(!FtylkoOdczyt);
+    Akcja(QStringLiteral("&Menedżer kontaktów"))->setEnabled(!FtylkoOdczyt);
     for (QToolButton* b : findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^Kalendarz"))))
         b->setEnabled(edytowalna);
     for (QAction* a : PasekNawigacji->actions()) {

@@ -98,7 +98,7 @@ void TPrzelewParDruk::StronaEksportu()
     }
     auto* wariant = new QWidget(system);
     auto* uw = new QHBoxLayout(wariant);
-    rbZwykly = new QRadioButton(QStringLiteral(" Przelew zwykly"), wariant);
+    rbZwykly = new QRadioButton(QStringLiteral(" Przelew zwykły"), wariant);
     rbPodatkowy = new QRadioButton(QStringLiteral(" Przelew podatkowy"), wariant);
     rbZwykly->setObjectName(QStringLiteral("rbZwykly"));
     rbPodatkowy->setObjectName(QStringLiteral("rbPodatkowy"));
@@ -341,7 +341,7 @@ void TPrzelewParDruk::Zatwierdz()
         WymagajKomunikatOkna(this, !folder.isEmpty(), QStringLiteral("!Nie wpisano katalogu do eksportu pliku."));
         const QFileInfo info(folder);
         WymagajKomunikatOkna(this, info.isDir() && info.isReadable() && info.isWritable(),
-                             QStringLiteral("XWpisany katalog do eksportu pliku nie|istnieje lub brak dostepu do "
+                             QStringLiteral("XWpisany katalog do eksportu pliku nie|istnieje lub brak dostępu do "
                                             "katalogu."));
         try {
             SprawdzKatalogPozaProgramem(Fsciezki, folder);

@@ -43,22 +43,22 @@ const char* const kBrakOgraniczen = " BRAK OGRANICZEŃ  –  pokazywane wszytkie
 const char* const kBrakBanku = " NIE WYBRANO BANKU  –  pokazywane wszytkie przelewy";
 
 const char* const kPlakatZbiorowe =
-    "Bank otrzyma:  przelew zbiorowy kwoty stanowiacej sumę przelewów dla osób majacych rachunek w tym banku i wykaz "
+    "Bank otrzyma:  przelew zbiorowy kwoty stanowiącej sumę przelewów dla osób mających rachunek w tym banku i wykaz "
     "z podziałem przelanej kwoty na rachunki imienne osób.|@HTen typ przelewów jest rzadko spotykany i jest przydatny "
     "tylko dla firm, których pracownicy, mają rachunki w wyznaczonych przez firmę bankach.| |@TDalsza pomoc "
-    "klawiszem F1|@Tpo zmknięciu tego okienka|";
+    "klawiszem F1|@Tpo zamknięciu tego okienka|";
 const char* const kPlakatBanki =
     "@TOpisy banku formalnie pochodzą z TABELI BANKÓW,|@Tz której są przypisywane osobom w kadrach|@HJednak, gdy BRAK "
     "opisu banku, to automatycznie tworzony jest \"ZASTĘPCZY\" opis ( na bazie numeru rachunku bankowego ).|@HDzięki "
     "temu jeśli wykonujemy TYPOWE  POJEDYNCZE  przelewy NIE MUSIMY wypełniać tabeli banków i NIE MUSIMY przypisywać "
     "symboli banków do osób w kadrach.|@HDla przelewów ZBIOROWYCH, opis banku z TABELI BANKÓW jest wymagany, bo "
-    "zawiera dodatkowo niezbędny numer \"RACHUNKU ZBIOROWEGO\"| |@TDalsza pomoc klawiszem F1|@Tpo zmknięciu tego "
+    "zawiera dodatkowo niezbędny numer \"RACHUNKU ZBIOROWEGO\"| |@TDalsza pomoc klawiszem F1|@Tpo zamknięciu tego "
     "okienka|";
 const char* const kPlakatAdresy =
     "@TProgram posiada funkcję inteligentnego \"scalania\" adresów,|@Tz pustym  polem  \"Ulica\"  - małe miejscowości "
     "i wsie.|(adresy na:  przelewach, etykietach, nadrukach kopert  i  przeciągane z kadr na inne obiekty).|"
     "@HDziałaniem funkcji można sterować na planszy:  \"Opcje i parametry ogólne\"  - karta  \"Inne Parametry\"  - "
-    "ramka  \"Naprawa niepełnych adresów\".| |@TDalsza pomoc klawiszem F1|@Tpo zmknięciu tego okienka|";
+    "ramka  \"Naprawa niepełnych adresów\".| |@TDalsza pomoc klawiszem F1|@Tpo zamknięciu tego okienka|";
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 bool PusteZesPrzelejWyn(const QString& s) { return s.trimmed().isEmpty(); }
@@ -275,7 +275,7 @@ QWidget* TzesPrzelejWynagr::StronaZbiorowe()
     bank->addWidget(Bank2Btn);
     u->addLayout(bank);
     Grid2 = NowyGrid({QStringLiteral("  Nazwisko  imię"), QStringLiteral(" Kwota"), QStringLiteral("  Numer rachunku"),
-                      QStringLiteral("  Symbol banku"), QStringLiteral("  Dowod"), QStringLiteral("  Pesel"),
+                      QStringLiteral("  Symbol banku"), QStringLiteral("  Dowód"), QStringLiteral("  Pesel"),
                       QStringLiteral("  Adres")});
     u->addWidget(Grid2, 1);
     auto* nagl = new QHBoxLayout;

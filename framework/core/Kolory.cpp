@@ -57,7 +57,7 @@ struct TwierszKoloru {
 // Columns: 1 the plain look, 2 its second variant, 3 "Szaro niebieski",
 // 4 "Jasny dzień", 5 "Lazurowy relaks". Values are 0x00BBGGRR.
 const TwierszKoloru TabelaKolorow[LiczbaKolorowTabeli] = {
-    {"Menu glowne", 0xFDE8CE, {Bz, Bz, Bz, 0xFFEBC8, 0xFFF0C0}}, // 1
+    {"Menu główne", 0xFDE8CE, {Bz, Bz, Bz, 0xFFEBC8, 0xFFF0C0}}, // 1
     {"Menu el.wybrany", 0xA8E7FF, {Bz, Bz, Bz, 0xB5EBFF, 0x9AE3FF}}, // 2
     {"Menu all kolor", 0xFCF8F5, {Bz, Bz, 0xF6F2EE, 0xF8FDFF, 0xFEFBF4}}, // 3
     {" H=  S=6  L=100", 0xFFF8F0, {Bz, Bz, Bz, 0xFFF9F0, 0xFFFCF0}}, // 4
@@ -107,9 +107,9 @@ const TwierszKoloru TabelaKolorow[LiczbaKolorowTabeli] = {
     {"KolorTextTytul", 0x505050, {Bz, Bz, Bz, Bz, Bz}}, // 48
     {"", 0xF0F0F0, {Bz, Bz, Bz, Bz, Bz}}, // 49
     {"", 0xF0F0F0, {Bz, Bz, Bz, Bz, Bz}}, // 50
-    {"Glowny - Grad 1", 0xFFFBF6, {Bz, Bz, Bz, 0xFEF8EE, 0xFEFAEB}}, // 51
-    {"Glowny - Grad 2", 0xEBB97D, {Bz, Bz, Bz, 0xF5C87D, 0xF4D573}}, // 52
-    {"Glowny - Button", 0x80DAFF, {Bz, Bz, Bz, Bz, Bz}}, // 53
+    {"Główny - Grad 1", 0xFFFBF6, {Bz, Bz, Bz, 0xFEF8EE, 0xFEFAEB}}, // 51
+    {"Główny - Grad 2", 0xEBB97D, {Bz, Bz, Bz, 0xF5C87D, 0xF4D573}}, // 52
+    {"Główny - Button", 0x80DAFF, {Bz, Bz, Bz, Bz, Bz}}, // 53
     {"Pomocn - Grad 1", 0xFFFBF6, {Bz, Bz, Bz, 0xFEF8EE, 0xFEFAEB}}, // 54
     {"Pomocn - Grad 2", 0xEBB97D, {Bz, Bz, Bz, 0xF5C87D, 0xF4D573}}, // 55
     {"Pomocn - Button", 0x80DAFF, {Bz, Bz, Bz, Bz, Bz}}, // 56
@@ -169,7 +169,7 @@ const TwierszKoloru TabelaKolorow[LiczbaKolorowTabeli] = {
     {"", 0xF0F0F0, {Bz, Bz, Bz, Bz, Bz}}, // 110
     {"Help Grad2", 0xF5DDC7, {Bz, Bz, 0xD4C4B6, 0xB9DFF1, 0xF1DDA9}}, // 111
     {"Help Grunt", 0xFEFAF7, {Bz, Bz, 0xF7F2EE, 0xF5FCFF, 0xFDFAF3}}, // 112
-    {"Help Tytuly", 0xF7E9DD, {Bz, Bz, 0xE2D6CC, 0xD2E9F4, 0xF6EACD}}, // 113
+    {"Help Tytuły", 0xF7E9DD, {Bz, Bz, 0xE2D6CC, 0xD2E9F4, 0xF6EACD}}, // 113
     {"Help TytulyFont", 0x8C4E1F, {Bz, Bz, 0x60452F, 0x124E7A, 0x865F0F}}, // 114
     {"Help LabSpis", 0xA8561A, {Bz, Bz, 0x6F5034, 0x125A8A, 0x956B0C}}, // 115
     {"Help zolte Belki", 0xB8F2FF, {Bz, Bz, Bz, Bz, Bz}}, // 116

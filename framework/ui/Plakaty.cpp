@@ -7,12 +7,18 @@
 #include "framework/ui/Style.h"
 #include "framework/ui/WygladFormy.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
 
 TDlgInfoPlakat* AktualnyPlakat = nullptr;
 
@@ -163,6 +169,18 @@ void TDlgInfoPlakat::Wyswietl(QWidget* forma, int x, int y, const QColor& ramka,
     layout()->activate();
     adjustSize();
 
+    if (FczasMs > 0) {
+        // A passing note leaves the activation and the keys with its window.
+        move(Fkontrolka ? MiejsceNotki(Fkontrolka, size()) : QPoint(0, 0));
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        show();
+        raise();
+        QTimer::singleShot(FczasMs, this, [this] { close(); });
+        qApp->installEventFilter(this);
+        QCoreApplication::processEvents();
+        return;
+    }
+
     const QPoint punkt(x, y);
     QRect ekran;
     if (x >= 0 && y >= 0)
@@ -199,8 +217,25 @@ void TDlgInfoPlakat::mousePressEvent(QMouseEvent*)
     close();
 }
 
+void TDlgInfoPlakat::UstawChwilowy(QWidget* kontrolka, int milisekundy)
+{
+    Fkontrolka = kontrolka;
+    FczasMs = std::max(milisekundy, 1);
+}
+
 bool TDlgInfoPlakat::eventFilter(QObject* obiekt, QEvent* zdarzenie)
 {
+    if (FczasMs > 0) {
+        // Any click or key of the program closes a passing note; one aimed
+        // elsewhere goes on to its target.
+        const QEvent::Type typ = zdarzenie->type();
+        if ((typ != QEvent::MouseButtonPress && typ != QEvent::KeyPress) || !isVisible())
+            return false;
+        const bool naNotce =
+            obiekt == this || (obiekt->isWidgetType() && isAncestorOf(static_cast<QWidget*>(obiekt)));
+        close();
+        return naNotce;
+    }
     if (zdarzenie->type() == QEvent::MouseButtonPress) {
         close();
         return true;
@@ -289,6 +324,65 @@ void NaSrodkuKontrolki(QWidget* kontrolka, const QString& tekst, int szerokosc, 
 void PokazPlakatNaKontrolce(QWidget* kontrolka, const QString& tekst, int szerokosc)
 {
     NaSrodkuKontrolki(kontrolka, tekst, szerokosc, 100);
+}
+
+void PokazNotkeChwilowa(QWidget* kontrolka, const QString& tekst, int szerokosc, int sekundy)
+{
+    if (!kontrolka) {
+        PokazTekst(nullptr, -1, -1, tekst, Szerokosc(szerokosc, nullptr));
+        return;
+    }
+    UtworzPlakat(kontrolka);
+    if (!AktualnyPlakat)
+        return;
+    AktualnyPlakat->UstawChwilowy(kontrolka, sekundy * 1000);
+    AktualnyPlakat->Wyswietl(kontrolka, 0, 0, Bialy(), Bialy(), QString(), tekst, QString(), QMargins(),
+                             {Szerokosc(szerokosc, kontrolka)});
+}
+
+QPoint MiejsceNotki(const QWidget* kontrolka, QSize rozmiar)
+{
+    const QWidget* okno = kontrolka->window();
+    const int W = rozmiar.width(), H = rozmiar.height();
+    const int odstep = SkalujWartosc(4, okno);
+    const QRect k(kontrolka->mapToGlobal(QPoint(0, 0)), kontrolka->size());
+    const QRect o(okno->mapToGlobal(QPoint(0, 0)), okno->size());
+    const QRect ekran = EkranPunktu(k.center());
+    QVector<QRect> przyciski;
+    for (const QAbstractButton* b : okno->findChildren<QAbstractButton*>())
+        if ((qobject_cast<const QPushButton*>(b) || qobject_cast<const QToolButton*>(b)) && b->isVisibleTo(okno))
+            przyciski << QRect(b->mapToGlobal(QPoint(0, 0)), b->size()).adjusted(-odstep, -odstep, odstep, odstep);
+
+    // The candidates: above or below the control, the window's edges and
+    // centre, and beside every button.
+    const QPoint chciane(k.center().x() - W / 2, k.top() - odstep - H);
+    QVector<int> xs{chciane.x(), o.left() + odstep, o.right() + 1 - odstep - W, o.center().x() - W / 2};
+    QVector<int> ys{chciane.y(), k.bottom() + 1 + odstep, o.top() + odstep, o.center().y() - H / 2};
+    for (const QRect& b : przyciski) {
+        xs << b.left() - W << b.right() + 1;
+        ys << b.top() - H << b.bottom() + 1;
+    }
+    const auto wEkranie = [&](int v, int poczatek, int dlugosc, int wymiar) {
+        return std::clamp(v, poczatek, std::max(poczatek, poczatek + dlugosc - wymiar));
+    };
+    QPoint najlepsze = QPoint(wEkranie(chciane.x(), ekran.left(), ekran.width(), W),
+                              wEkranie(chciane.y(), ekran.top(), ekran.height(), H));
+    int najlepszaOcena = -1;
+    for (int x : xs)
+        for (int y : ys) {
+            const QRect r(wEkranie(x, ekran.left(), ekran.width(), W), wEkranie(y, ekran.top(), ekran.height(), H), W,
+                          H);
+            if (std::any_of(przyciski.begin(), przyciski.end(), [&r](const QRect& b) { return b.intersects(r); }))
+                continue;
+            // A place inside the window before any outside it, then the nearest.
+            const int ocena = (o.contains(r) ? 0 : 1 << 24) + std::abs(r.x() - chciane.x()) +
+                              std::abs(r.y() - chciane.y());
+            if (najlepszaOcena < 0 || ocena < najlepszaOcena) {
+                najlepszaOcena = ocena;
+                najlepsze = r.topLeft();
+            }
+        }
+    return najlepsze;
 }
 
 void PokazPlakatZtytulem(QWidget* kontrolka, const QString& tekst, int szerokosc)

@@ -42,6 +42,9 @@ public:
                   const QVector<int>& szerokosci);
     // Draws the content from (0, 0); returns the size it takes.
     QSize Rysuj(QPainter& kanwa) const;
+    // Makes the next Wyswietl a passing note beside the control (see
+    // PokazNotkeChwilowa): its place is chosen there, x and y are not read.
+    void UstawChwilowy(QWidget* kontrolka, int milisekundy);
 
 protected:
     void keyPressEvent(QKeyEvent* zdarzenie) override;
@@ -52,6 +55,8 @@ protected:
 
 private:
     QPointer<QWidget> Fwolajacy; // gets the activation back on closing
+    QPointer<QWidget> Fkontrolka; // a passing note's control
+    int FczasMs = 0;              // a passing note's time on the screen
     bool Faktywny = false;       // was active: losing activation closes it
     bool Fniszczony = false;
 };
@@ -64,6 +69,15 @@ int IlePlakatow();
 void PokazPlakat(QWidget* forma, QWidget* kontrolka, const QString& tekst, int szerokosc, int dx, int dy);
 void PokazPlakatWpunkcie(QWidget* formaLubKontrolka, int x, int y, const QString& tekst, int szerokosc);
 void PokazPlakatNaKontrolce(QWidget* kontrolka, const QString& tekst, int szerokosc);
+// A passing note beside a control, where it covers none of the buttons of the
+// control's window: it takes no activation and goes by itself after the
+// given seconds, or at the first click or key anywhere in the program, which
+// then goes on to where it was aimed.
+void PokazNotkeChwilowa(QWidget* kontrolka, const QString& tekst, int szerokosc, int sekundy = 6);
+// Where a note of the given size stands beside the control: inside the
+// control's window and over none of its push or tool buttons when there is
+// such a place, the nearest to just above the control's centre.
+QPoint MiejsceNotki(const QWidget* kontrolka, QSize rozmiar);
 void PokazPlakatZtytulem(QWidget* kontrolka, const QString& tekst, int szerokosc);
 void PlakatCzekaj(QWidget* forma, const QString& tekst = QString());
 void PokazPlakatTabela(QWidget* forma, int x, int y, const QColor& ramka, const QColor& linie, const QString& tytul,

@@ -58,7 +58,7 @@ TEST_F(OdsetkiTest, TheFourRefusalsEmptyTheInterest)
     } przypadki[] = {
         {0, D(2023, 6, 30), false, "Kwota musi być większa od zera !"},
         {1000, D(2023, 7, 3), false, "Niepoprawne daty lub kolejność dat !"},
-        {1000, D(2023, 6, 30), true, "Nie wypełniono tabeli opisujacej zmiany odsetek !"},
+        {1000, D(2023, 6, 30), true, "Nie wypełniono tabeli opisującej zmiany odsetek !"},
         {1000, D(2022, 12, 31), false, "Data poza zakresem tabeli opisującej zmiany odsetek !"},
     };
     for (const auto& p : przypadki) {

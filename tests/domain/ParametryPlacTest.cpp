@@ -172,7 +172,7 @@ TEST(OdsetkiZwloki, InterestToTheGroszAndRefusals)
     jedenDzien[1] = {DParametryPlac(2024, 1, 1), 20}; // the later of equal dates is in force
     const QString kwotaZero = QStringLiteral("XKwota musi być większa od zera !");
     const QString daty = QStringLiteral("XNiepoprawne daty lub kolejność dat !");
-    const QString pusta = QStringLiteral("XNie wypełniono tabeli opisujacej zmiany odsetek !");
+    const QString pusta = QStringLiteral("XNie wypełniono tabeli opisującej zmiany odsetek !");
     const QString zakres = QStringLiteral("XData poza zakresem tabeli opisującej zmiany odsetek !");
     struct {
         const TstopyOdsetek& tabela;

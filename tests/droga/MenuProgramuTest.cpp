@@ -73,8 +73,8 @@ const char* const kMenuProgramu = R"(&Plik|&NowaLista ...|ACnowaLista|| Nowa lis
 &Narzędzia|&Edytor tekstu |ACtextEdytor|| Edytor tekstu formatowanego |FileDialogContentsView
 &Narzędzia|&Zegarek|ACzegar|| Zegarek |FileIcon
 &Narzędzia|-
-&Narzędzia|Notatnik &systemowy|ACnotepad|| Notatnik systemowy |FileDialogContentsView
-&Narzędzia|&WordPad - systemowy |ACwordpad|| Edytor tekstu sformatowanego WordPad |FileIcon
+&Narzędzia|Notatnik &tekstowy|ACnotepad|| Notatnik: plik tekstowy w edytorze programu |FileDialogContentsView
+&Narzędzia|&Dokument roboczy RTF|ACwordpad|| Dokument roboczy w edytorze tekstu programu |FileIcon
 &Narzędzia|-
 &Narzędzia|&Reanimacja danych|ACreanimacja|| Reanimacja baz danych |FileIcon
 &Narzędzia|Kontro&la eksportu danych|ACkontrolaEksp|| Kontrola wyeksportowanych danych|FileIcon

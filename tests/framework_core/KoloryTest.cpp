@@ -47,7 +47,7 @@ TEST_F(Kolory, TabelaKolumnyIKolejnoscBajtow)
 
 TEST_F(Kolory, EtykietyINumery)
 {
-    EXPECT_EQ(EtykietaKoloru(1), QStringLiteral("  1 Menu glowne     "));
+    EXPECT_EQ(EtykietaKoloru(1), QStringLiteral("  1 Menu główne     "));
     EXPECT_EQ(EtykietaKoloru(122), QStringLiteral("122 aKolor NaglowZUS"));
     EXPECT_EQ(EtykietaKoloru(8), QStringLiteral("  8                 "));
     for (int w = 1; w <= LiczbaKolorowTabeli; ++w)

@@ -103,7 +103,7 @@ const Tmenu kMenuKadr = {
       "&Wklej osobę ze schowka", " Wk&lej komplet pól ze schowka", "-", "K&opiuj grupę osób do schowka",
       "Wkl&ej grupę osób ze schowka", "-", " P&rzesuń grupę  do / z  archiwum ", "-", "U&suń grupę osób"}},
     {"&Edycja",
-     {"&Tryb zapisu ( tak / nie )", "-", "&Przeslij pole każdemu", "&Wyczyść pole każdemu ", "&Zamień pole każdemu ",
+     {"&Tryb zapisu ( tak / nie )", "-", "&Prześlij pole każdemu", "&Wyczyść pole każdemu ", "&Zamień pole każdemu ",
       "-", "Wz&orce kalendarzy czasu pracy", "&Kalendarze pracy dla grupy osób", "K&alendarz pracy osoby",
       "&Rejestr czasu pracy i absencji", "-", "Akt&ualizacja wymiaru urlopu", "&Import wzorców wypłat z listy płac",
       "-", "W&staw z kalkulatora i inne"}},
@@ -134,7 +134,7 @@ Tmenu ZdataDokumentow(Tmenu m)
     for (auto& [tytul, pozycje] : m)
         for (QString& p : pozycje)
             if (p == QStringLiteral("D&ata na dokumentach"))
-                p = QStringLiteral("Data dla dokumentow: ") + FirmaTestu().Instalacja().DataDokumentow();
+                p = QStringLiteral("Data dla dokumentów: ") + FirmaTestu().Instalacja().DataDokumentow();
     return m;
 }
 
@@ -148,7 +148,7 @@ TEST_F(MenuKadr, TheBoardOpenedFromTheMainWindowHasEveryHrActionInItsMenusAndIts
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(Menu(p->menuBar()), ZdataDokumentow(kMenuKadr));
     EXPECT_EQ(Pasek(*p), (QStringList{"Pierwsze nazwisko", "Poprzednie nazwisko", "Następne nazwisko",
-                                      "Ostatnie nazwisko", "&Zatwierdź", "&Anuluj", "&Odświerz widok", "-",
+                                      "Ostatnie nazwisko", "&Zatwierdź", "&Anuluj", "&Odśwież widok", "-",
                                       "K&opia zapasowa kadr", "-", "&Tryb zapisu ( tak / nie )",
                                       "&Kopiuj osobę do schowka", "&Przeszukaj pola danych ",
                                       "&Filtruj - ukryj pozostałych", "-", "K&alendarz pracy osoby",
@@ -214,7 +214,7 @@ TEST_F(MenuKadr, TheArchiveShowsNoHiddenActionNorAnEmptyMenuOrADoubledLine)
     EXPECT_EQ(m[2].second, (QStringList{"&Tryb zapisu ( tak / nie )", "-", "K&alendarz pracy osoby",
                                         "&Rejestr czasu pracy i absencji", "-", "W&staw z kalkulatora i inne"}));
     EXPECT_EQ(m[5].second, (QStringList{"&Odśwież ustawienia w sieci", "-", "&Drukarka ...", "O&pcje druku ...",
-                                        QStringLiteral("Data dla dokumentow: ") + FirmaTestu().Instalacja().DataDokumentow()}));
+                                        QStringLiteral("Data dla dokumentów: ") + FirmaTestu().Instalacja().DataDokumentow()}));
     const QStringList pasek = Pasek(*p);
     EXPECT_FALSE(pasek.contains(QStringLiteral("K&opia zapasowa kadr")));
     EXPECT_FALSE(pasek.contains(QStringLiteral("Dokumenty &systemowe")));

@@ -2,6 +2,7 @@
 // cannot be recalculated, rights, the manual-entry rules, the format button,
 // the typical-amount pick lists and a post refused for another workstation's
 // change.
+#include "EtykietyZus2.h"
 #include "PlanszaListyTestowa.h"
 
 #include "database/OpisPolaczenia.h"
@@ -849,6 +850,7 @@ TEST_F(PlanszaListy, TheListShowsTheLabourFundOfThePersonsMonth)
     EXPECT_DOUBLE_EQ(Kolumna(a, "WartFunPra"), 0);
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     EXPECT_TRUE(p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ListaFunduszPracyMiesiaca.png")));
+    SprawdzEtykietyZus2(*p->exStronice->currentWidget());
     p->exStronice->setCurrentIndex(0);
     s->scrollTo(s->model()->index(0, kolumna));
     EXPECT_TRUE(p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ListaSiatkaFunduszPracyMiesiaca.png")));

@@ -4,6 +4,7 @@
 // deleting, and "Skladnik.XML" out and back in.
 #include "../database/PlikiProgramuTest.h"
 #include "Modalne.h"
+#include "PodX.h"
 #include "Podmiana.h"
 #include "SkryptDialogowPlikow.h"
 #include "ZestawTestowy.h"
@@ -27,8 +28,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTemporaryDir>
@@ -478,6 +481,82 @@ TEST_F(PlanszaOpisowSkladnikow, NoWindowButTheBoardIsLeftAfterTheCopy)
     EXPECT_TRUE(QFile::exists(katalog.filePath(QStringLiteral("plansza.pdf"))));
 }
 
+// At a real X server the clerk clicks "Do schowka" and answers "Tak": the note
+// after the copy covers none of the board's buttons, leaves the board active,
+// names no program of another system and goes by itself after its time. The
+// note after "Metody" goes at the clerk's next click, which still reaches
+// what was clicked.
+TEST_F(PlanszaOpisowSkladnikow, UnderAnXServerTheNoteAfterTheCopyCoversNoButtonAndGoesByItself)
+{
+    if (!PodX()) {
+        UruchomPodXvfb();
+        return;
+    }
+    auto b = Plansza();
+    b->move(40, 40);
+    b->raise();
+    b->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(b.get(), 5000));
+    QObject procesy;
+    const auto kliknij = [&](QWidget* w, QPoint p) {
+        const QPoint g = w->mapTo(b.get(), p);
+        QProcess* x = Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(b->winId()),
+                               QString::number(g.x()), QString::number(g.y()), QStringLiteral("click"),
+                               QStringLiteral("1")},
+                              &procesy);
+        return Doczekaj([x] { return x->state() == QProcess::NotRunning; });
+    };
+    const auto przyciski = [&] {
+        QList<QRect> r;
+        for (QWidget* w : b->findChildren<QWidget*>())
+            if ((qobject_cast<QPushButton*>(w) || qobject_cast<QToolButton*>(w)) && w->isVisible())
+                r << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+        return r;
+    };
+    QTemporaryDir katalog;
+    TskryptDialogowPlikow dialogi;
+    dialogi.odpowiedzi.push_back(katalog.filePath(QStringLiteral("plansza.pdf")));
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrTak};
+    QElapsedTimer czas;
+    ASSERT_TRUE(kliknij(b->BtnSchowek, b->BtnSchowek->rect().center()));
+    ASSERT_TRUE(Doczekaj([] { return AktualnyPlakat && AktualnyPlakat->isVisible(); }));
+    czas.start();
+    ASSERT_TRUE(QFile::exists(katalog.filePath(QStringLiteral("plansza.pdf")))) << "the picture printed";
+    QPointer<TDlgInfoPlakat> notka = AktualnyPlakat;
+    const QRect miejsce = notka->frameGeometry();
+    const QList<QRect> guziki = przyciski();
+    ASSERT_GE(guziki.size(), 10);
+    for (const QRect& g : guziki)
+        EXPECT_FALSE(g.intersects(miejsce)) << "note " << miejsce.x() << "," << miejsce.y() << " " << miejsce.width()
+                                            << "x" << miejsce.height() << " over a button at " << g.x() << ","
+                                            << g.y();
+    EXPECT_TRUE(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()).contains(miejsce)) << "over its board";
+    EXPECT_TRUE(b->isActiveWindow()) << "the board keeps the keys";
+    EXPECT_FALSE(notka->Fkomorki.contains(QStringLiteral("Windows")));
+    EXPECT_TRUE(notka->Fkomorki.contains(QStringLiteral("edytora tekstu")));
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    const QRect ramka = b->frameGeometry().united(miejsce);
+    EXPECT_TRUE(b->screen()
+                    ->grabWindow(0, ramka.x(), ramka.y(), ramka.width(), ramka.height())
+                    .save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/OpisSkladnikowNotkaPoKopii.png")));
+    // Gone by itself, after a few seconds and not at once.
+    EXPECT_TRUE(Doczekaj([&] { return !notka; }, 12000));
+    EXPECT_GE(czas.elapsed(), 3000);
+    EXPECT_EQ(IlePlakatow(), 0);
+
+    // The note after "Metody" goes at the click into the search box, which takes the click.
+    ASSERT_TRUE(kliknij(b->BtnMetody, b->BtnMetody->rect().center()));
+    ASSERT_TRUE(Doczekaj([] { return AktualnyPlakat && AktualnyPlakat->isVisible(); }));
+    notka = AktualnyPlakat;
+    for (const QRect& g : przyciski())
+        EXPECT_FALSE(g.intersects(notka->frameGeometry()));
+    ASSERT_FALSE(b->Szukaj->hasFocus());
+    ASSERT_TRUE(kliknij(b->Szukaj, b->Szukaj->rect().center()));
+    EXPECT_TRUE(Doczekaj([&] { return !notka; }, 2000));
+    EXPECT_TRUE(Doczekaj([&] { return b->Szukaj->hasFocus(); }, 2000));
+}
+
 TEST_F(PlanszaOpisowSkladnikow, ViewsClipboardTextAndDeleting)
 {
     auto b = Plansza();
@@ -511,7 +590,7 @@ TEST_F(PlanszaOpisowSkladnikow, ViewsClipboardTextAndDeleting)
     ASSERT_EQ(b->Symbol(), QStringLiteral("ZChor"));
     EXPECT_TRUE(b->TekstOpisu().contains(QStringLiteral("ZAZNACZONE CECHY SKŁADNIKA:\r\n"
                                                         "Wpływa na podstawę podatku dochodowego\r\n"
-                                                        "Wpływa na ksiegowany koszt wynagrodzeń\r\n\r\n")));
+                                                        "Wpływa na księgowany koszt wynagrodzeń\r\n\r\n")));
 
     Skrypt().Wyczysc();
     Skrypt().odpowiedzi = {mrAnuluj};

@@ -206,7 +206,7 @@ TEST_F(PlanszaListy, ABroadcastRowReplacesTheComponentAndSkipsFullTablesAndFirst
     Skrypt().odpowiedzi = {mrOK};
     p->PrzeslijPoleAkcja(false);
     ASSERT_GE(Skrypt().pokazane.size(), 4u);
-    EXPECT_TRUE(Skrypt().pokazane[0].tekst.startsWith(QStringLiteral("Operacja \"Przeslij\"")));
+    EXPECT_TRUE(Skrypt().pokazane[0].tekst.startsWith(QStringLiteral("Operacja \"Prześlij\"")));
     EXPECT_EQ(Skrypt().pokazane[1].tekst,
               QStringLiteral("Przesłano pozycję wszystkim osobom.\rLiczba dokonanych wymian pozycji = 2"));
     EXPECT_TRUE(Skrypt().pokazane[2].tekst.contains(QStringLiteral("brak miejsca w tabelce")));

@@ -152,7 +152,7 @@ TEST_F(AkcjeZestawu, TheDocumentDatePrinterAndHelpActionsWorkFromTheSetsMenus)
         kalendarz.data = QStringLiteral("15.03.2026");
         p->WykonajAkcje(QStringLiteral("AkcjaDataDokum"));
         EXPECT_EQ(kalendarz.wywolan, 1);
-        EXPECT_EQ(p->Akcja(QStringLiteral("AkcjaDataDokum"))->text(), QStringLiteral("Data dla dokumentow: 15.03.2026"));
+        EXPECT_EQ(p->Akcja(QStringLiteral("AkcjaDataDokum"))->text(), QStringLiteral("Data dla dokumentów: 15.03.2026"));
         QStringList dokument{QStringLiteral("Kraków, dnia @data")};
         WstawDateDokumentu(dokument, FirmaTestu().Instalacja().DataDokumentow());
         EXPECT_EQ(dokument.join(QString()), QStringLiteral("Kraków, dnia 15.03.2026"));

@@ -206,7 +206,7 @@ TEST_F(WysylkaPit, EnvelopesTakeTheCorrespondenceAddressOnlyWhereItHasATown)
     ASSERT_GE(Skrypt().pokazane.size(), 2u);
     EXPECT_EQ(Skrypt().pokazane[0].tekst,
               ZamienKreskiNaEnter(QStringLiteral("Następujące osoby nie zostały znalezione|w kadrach i nie można "
-                                                 "ustalic ich adresów||Zając Zenon||                 Czy kontynuować ?")));
+                                                 "ustalić ich adresów||Zając Zenon||                 Czy kontynuować ?")));
     ASSERT_EQ(adresy.Adr.size(), 5u) << "no address for the person missing from HR";
     EXPECT_EQ(adresy.Adr[0].Padresat, QStringLiteral("Adamska Anna"));
     EXPECT_TRUE(adresy.Adr[0].Pzaznacz);

@@ -2,6 +2,7 @@
 // board factory and driven headless.
 #include "FirmaZestawow.h"
 #include "../shell/OkienkaTestowe.h"
+#include "../payroll_lists/EtykietyZus2.h"
 #include "../payroll_lists/TytulySiatkiWyplat.h"
 
 #include "database/ModulPlace.h"
@@ -188,6 +189,7 @@ TEST_F(PlanszaZestawu, ThePaymentPageShowsTheLabourFundOfThePersonsMonth)
     EXPECT_EQ(strona("UbFirmMsc"), QStringLiteral("512,00"));
     EXPECT_EQ(strona("WartFunPra"), QString());
     EXPECT_TRUE(p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/plansza_ZESforma_fundusz_pracy.png")));
+    SprawdzEtykietyZus2(*p->exStronice->currentWidget());
 }
 
 TEST_F(PlanszaZestawu, TheGridTitlesAreThePaymentColumnTables)

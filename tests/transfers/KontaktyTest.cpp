@@ -166,7 +166,7 @@ TEST_F(Kontakty, MainWindowOpensEachBookOnceWithItsPages)
         ZrzutKontakty(d, QStringLiteral("kontakty_opcje.png"));
         d->reject();
     });
-    Wykonaj(o, "&Menadżer kontaktów");
+    Wykonaj(o, "&Menedżer kontaktów");
     EXPECT_TRUE(opcje);
 }
 
