@@ -263,6 +263,10 @@ void DrukujDokum(TMojRedit& R, int StronaMin, int StronaMax, int DeltaNumerac)
     TkoniecDruku koniec(R);
     Tdrukarka& arkusz = *AktualnaDrukarka;
     arkusz.Qdrukarka()->setPageLayout(DrukarkaDokumentow().pageLayout());
+    // A PDF file is named after the document's title (a report's heading),
+    // else after the document's own file.
+    const QString tytul = R.FdrkTrescNag.simplified();
+    arkusz.ProponujNazwePliku(!tytul.isEmpty() ? tytul : QFileInfo(R.FsciezkaPliku).completeBaseName());
     arkusz.STARTDOKUMENTU(R.FdrkTytDok, R.FdrkFontNagl, QString(), 0, nullptr, {}, false);
     koniec.Fstart = true;
     Zdarzenie(R, true, false, R.FdrkTytDok);

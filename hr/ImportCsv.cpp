@@ -711,7 +711,22 @@ bool CzytajSkojarzeniaCsv(const QString& plik, std::array<int, IleWierszyPrzypis
     // A line of column numbers: anything near a megabyte is no such file.
     if (!CzytajPlikTekst(plik, tekst, NajwiekszyPlikSkojarzen, QStringLiteral("plik skojarzeń importu kadr")))
         return false;
-    const QStringList pola = tekst.split(QLatin1Char(';'));
+    // One line of numbers, each ended with ";": a file cut short (or empty)
+    // would blank the rows it lacks.
+    const QString linia = tekst.trimmed();
+    QStringList pola = linia.split(QLatin1Char(';'));
+    if (pola.last().trimmed().isEmpty())
+        pola.removeLast();
+    if (pola.size() != IleWierszyPrzypisan) {
+        const QString blad = linia.isEmpty()
+                                 ? QStringLiteral("plik jest pusty - nie ma w nim numerów pól")
+                                 : QStringLiteral("wiersz %1:  \"%2\" - numerów pól jest %3, a powinno być %4")
+                                       .arg(linia.count(QLatin1Char('\n')) + 1)
+                                       .arg(linia.size() > 60 ? linia.left(60) + QStringLiteral(" ...") : linia)
+                                       .arg(pola.size())
+                                       .arg(IleWierszyPrzypisan);
+        throw EMojeBledy(QStringLiteral("XBłędny zapis w pliku skojarzeń:|") + plik + QStringLiteral("||") + blad);
+    }
     std::array<int, IleWierszyPrzypisan> wynik{};
     for (int r = 0; r < IleWierszyPrzypisan; ++r) {
         const QString t = pola.value(r).trimmed();
@@ -765,6 +780,8 @@ void TKadImpCsv::WykonajImport()
     TserwisCsv s;
     s.Przygotuj(linie);
     linie.clear(); // the fields hold the file now
+    WymagajKomunikatOkna(this, s.FileLin() > 0,
+                         QStringLiteral("XPlik CSV nie zawiera danych żadnej osoby:|") + plik);
     const auto& t = TabelaPrzypisanCsv();
     for (int r = 0; r < IleWierszyPrzypisan; ++r) {
         if (o.quorvex) {

@@ -69,9 +69,10 @@ inline constexpr qint64 NajwiekszyPlikCsvKadr = qint64(64) * 1024 * 1024;
 inline constexpr int NajwiecejOsobCsv = 200'000;
 
 // The associations file: the field number of each grid row, ";" after each.
-// The read failure is shown and gives false; an entry that is not a number
-// raises EMojeBledy naming the file and the row; numery changes only when the
-// whole file reads.
+// The read failure is shown and gives false; an entry that is not a number,
+// or a file without a number for every row (empty, cut short), raises
+// EMojeBledy naming the file and the row or line; numery changes only when
+// the whole file reads.
 inline constexpr qint64 NajwiekszyPlikSkojarzen = qint64(1) * 1024 * 1024;
 bool CzytajSkojarzeniaCsv(const QString& plik, std::array<int, IleWierszyPrzypisan>& numery);
 

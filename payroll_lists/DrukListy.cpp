@@ -1061,6 +1061,22 @@ void WrocDoZnacznika(ZbiorDanych* Z, const QByteArray& z)
 }
 } // namespace
 
+QString NazwaWydrukuListy(const TparamPlace& Param, int zakresDruku)
+{
+    const TMPstatus& s = Param.Xstatus;
+    const QString miesiac = s.RokListy > 0 && s.MscListy > 0
+                                ? QStringLiteral(" %1-%2").arg(s.RokListy).arg(s.MscListy, 2, 10, QLatin1Char('0'))
+                                : QString();
+    if (zakresDruku == 0 && Param.MP && Param.MP->ZbiorWyplat() && !Param.MP->ZbiorWyplat()->Pusty()) {
+        TrekordPlac R;
+        Param.MP->RplacyKompletny(R);
+        const QString osoba = R.Godnosc.Rozwin(false, QStringLiteral(" ")).simplified();
+        if (!osoba.isEmpty())
+            return osoba + miesiac;
+    }
+    return s.NazTabeli + miesiac;
+}
+
 void DrukujListePlac(const TparamPlace& Param, const TparametryPlac& parametry, const TwyborDrukuListy& wybor,
                      const QString& dataDokumentu, bool& NaEkran)
 {
@@ -1096,6 +1112,7 @@ void DrukujListePlac(const TparamPlace& Param, const TparametryPlac& parametry, 
         return;
     try {
         Tdrukarka& d = *AktualnaDrukarka;
+        d.ProponujNazwePliku(NazwaWydrukuListy(Param, wybor.ZakresDruku));
         d.STARTDOKUMENTU(QStringLiteral("Lista płac: ") + nazwa, 10, run.Fnaglowek, wybor.PierwszaStrona);
         d.UstawFormat(jm_mm10, {run.Fopcje[run.AUL].LewyMarg * 10, 0, 0, 0}, 100);
         run.NaArkusz(d);

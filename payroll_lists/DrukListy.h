@@ -91,6 +91,10 @@ private:
     int FyStrony = 0; // where the current page's print area begins
 };
 
+// The name a print of the list to a PDF file proposes: the person and the
+// list's month for the current payment alone (zakresDruku 0, a payslip),
+// else the list's name and month.
+QString NazwaWydrukuListy(const TparamPlace& Param, int zakresDruku);
 // Prints the list the board has open with the print options dialog's choices
 // (wybor) and the layouts' options of the firm's calculation parameters; NaEkran returns
 // whether the output went into the board's editor. dataDokumentu: the

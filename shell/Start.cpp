@@ -528,9 +528,10 @@ struct TinfoWWW {
     bool gotowe = false; // the list was read
     QStringList strona;
     int nieczytelny = 0; // the first bad line of a list where no line reads
+    QString zaDuzy;      // the file that came over its bound
 };
 
-bool Pobierz(const TdaneInternet& d, const QString& nazwa, QStringList& linie)
+bool Pobierz(const TdaneInternet& d, const QString& nazwa, QStringList& linie, TinfoWWW& info)
 {
     const QString lokalny = d.dysk_folderInf + nazwa;
     const bool ok = ModulApli->WwwPobranoPlik(d, d.http_folderInf + nazwa,
@@ -540,15 +541,22 @@ bool Pobierz(const TdaneInternet& d, const QString& nazwa, QStringList& linie)
         QFile::remove(lokalny);
         return false;
     }
-    return CzytajPobranaInfo(lokalny, linie);
+    bool zaDuzy = false;
+    if (CzytajPobranaInfo(lokalny, linie, &zaDuzy))
+        return true;
+    if (zaDuzy)
+        info.zaDuzy = nazwa;
+    return false;
 }
 
 } // namespace
 
-bool CzytajPobranaInfo(const QString& sciezka, QStringList& linie)
+bool CzytajPobranaInfo(const QString& sciezka, QStringList& linie, bool* zaDuzy)
 {
     linie.clear();
     bool ok = true;
+    if (zaDuzy)
+        *zaDuzy = QFileInfo(sciezka).size() > NajwiekszaPobranaInfo;
     try {
         linie = DekodujZeStrony(CzytajBajtyPliku(sciezka, NajwiekszaPobranaInfo,
                                                  QStringLiteral("plik informacji pobrany ze strony programu")),
@@ -587,7 +595,7 @@ void PobierzSpisInfo(const TdaneInternet& d, TinfoWWW& info)
     if (!ModulApli || d.http_folderInf.isEmpty() || d.dysk_folderInf.isEmpty())
         return;
     QStringList spis;
-    if (!Pobierz(d, d.plik_InfoSpis, spis))
+    if (!Pobierz(d, d.plik_InfoSpis, spis, info))
         return;
     const QString nazwa = WybierzNowszaInfo(spis, DaneProgramu.prg_Liczbowo, DaneProgramu.prg_kompilacja);
     if (nazwa.isEmpty()) {
@@ -595,7 +603,7 @@ void PobierzSpisInfo(const TdaneInternet& d, TinfoWWW& info)
         info.gotowe = true;
         return;
     }
-    if (!Pobierz(d, d.szab_InfoRtf + nazwa + QStringLiteral(".rtf"), info.strona))
+    if (!Pobierz(d, d.szab_InfoRtf + nazwa + QStringLiteral(".rtf"), info.strona, info))
         return;
     info.gotowe = true;
 }
@@ -620,7 +628,12 @@ bool PobierzInfoWWW(QWidget* wlasciciel, const QString& plikRoboczy, const Tdane
     }
     if (cicho)
         return false;
-    if (!gotowe)
+    if (!info.zaDuzy.isEmpty())
+        KomunikatOkna(wlasciciel, QStringLiteral("XPlik %1 pobrany ze strony programu jest za duży - może mieć "
+                                                 "najwyżej %2 MB.|Nie wczytano pliku.")
+                                      .arg(info.zaDuzy)
+                                      .arg(NajwiekszaPobranaInfo / (1024 * 1024)));
+    else if (!gotowe)
         KomunikatOkna(wlasciciel, QStringLiteral("Brak połączenia z internetem"));
     else if (info.nieczytelny > 0)
         KomunikatOkna(wlasciciel, QStringLiteral("XNieczytelny plik InfoSpis.txt – wiersz %1").arg(info.nieczytelny));

@@ -90,9 +90,9 @@ bool PobierzInfoWWW(QWidget* wlasciciel, const QString& plikRoboczy, const Tdane
 QString WybierzNowszaInfo(const QStringList& linie, int wersja, int kompilacja);
 // A downloaded list or page (Windows-1250) as lines, read and deleted at once,
 // also when reading fails; false, quietly, when it cannot be read or is over
-// NajwiekszaPobranaInfo.
+// NajwiekszaPobranaInfo (then zaDuzy, when given, is set: the caller says so).
 inline constexpr qint64 NajwiekszaPobranaInfo = qint64(4) * 1024 * 1024;
-bool CzytajPobranaInfo(const QString& sciezka, QStringList& linie);
+bool CzytajPobranaInfo(const QString& sciezka, QStringList& linie, bool* zaDuzy = nullptr);
 // The first line (from 1) of a list in which no line reads as a number; 0
 // when one does (or the list holds no line).
 int NieczytelnyWierszInfo(const QStringList& linie);

@@ -391,6 +391,23 @@ void Polaczenie::Odlacz(ZbiorDanych* zbior)
     m_zbiory.erase(std::remove(m_zbiory.begin(), m_zbiory.end(), zbior), m_zbiory.end());
 }
 
+void UsunPozostalosciKopii(const QString& folder)
+{
+    static const QByteArray bazaSqlite("SQLite format 3\0", 16);
+    static const QByteArray dziennik("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    UsunPozostalosciWg(
+        folder,
+        [](const QByteArray& n) {
+            return (n.endsWith(".tworzenie") && n.size() > 10) || (n.endsWith(".tworzenie-journal") && n.size() > 18);
+        },
+        // What the copy leaves: its empty work file, a database begun, the
+        // engine's journal (its header, or the header zeroed).
+        [](const QByteArray& p) {
+            return p.isEmpty() || p.startsWith(bazaSqlite) || p.startsWith(dziennik)
+                   || p.count('\0') == p.size();
+        });
+}
+
 void ZapiszKopieBazy(Polaczenie& polaczenie, const QString& plik, bool zastap)
 {
     // The engine copies no database while its own connection holds a change
@@ -401,6 +418,7 @@ void ZapiszKopieBazy(Polaczenie& polaczenie, const QString& plik, bool zastap)
     OdrzucDowiazanie(plik);
     if (!zastap && IstniejeWpis(plik))
         throw EMojeBledy(QStringLiteral("Kopia bazy \"%1\" już istnieje - nie zostanie zastąpiona.").arg(plik));
+    UsunPozostalosciKopii(QFileInfo(plik).absolutePath());
     // The engine takes an empty file as the copy's target and keeps its mode.
     const QString robocza = plik + QStringLiteral(".tworzenie");
     QFile::remove(robocza); // a leftover of a broken attempt (a link is removed, not followed)

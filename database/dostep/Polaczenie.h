@@ -106,8 +106,15 @@ private:
 // is whole or absent and never readable by others. The one way the program
 // copies a database: the statement run directly would leave a file with the
 // umask's mode. An existing target is refused unless zastap asks to replace
-// it; a link as the target is always refused. Raises on failure.
+// it; a link as the target is always refused. Raises on failure. Before it
+// the folder is cleared of what copies killed on the way left there
+// (UsunPozostalosciKopii).
 void ZapiszKopieBazy(Polaczenie& polaczenie, const QString& plik, bool zastap = false);
+// Removes the work files of copies killed half-way ("<copy>.tworzenie" and
+// its "-journal"): only such names, owner-only files of this user, empty or
+// holding a database or the engine's journal, and old (the rule of
+// UsunPozostalosciWg: another instance may be copying now).
+void UsunPozostalosciKopii(const QString& folder);
 
 // Registers ZNAKIPL and UPPERPL on an open handle (done by Polacz as well).
 void ZarejestrujFunkcjePL(sqlite3* db);

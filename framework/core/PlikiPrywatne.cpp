@@ -5,8 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QtDebug>
+#include <QRandomGenerator>
 
 #include <set>
 
@@ -51,23 +50,6 @@ QString OpisBledu(int kod)
     }
 }
 
-QString OpisBledu(const QFileDevice& f)
-{
-    qWarning("%s: %s", qUtf8Printable(f.fileName()), qUtf8Printable(f.errorString()));
-    switch (f.error()) {
-    case QFileDevice::OpenError:
-        return QStringLiteral("nie można otworzyć pliku do zapisu");
-    case QFileDevice::WriteError:
-        return QStringLiteral("błąd zapisu - brak miejsca lub uprawnień");
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("nie można ustawić uprawnień pliku");
-    case QFileDevice::RenameError:
-        return QStringLiteral("nie można zastąpić pliku");
-    default:
-        return QStringLiteral("błąd zapisu");
-    }
-}
-
 [[noreturn]] void Odmow(const QString& tekst, const QString& plik, int kod)
 {
     throw EMojeBledy(tekst.arg(plik, OpisBledu(kod)));
@@ -103,30 +85,6 @@ void OdrzucDowiazanie(const QString& sciezka)
         throw EMojeBledy(QStringLiteral("Plik \"%1\" jest dowiązaniem symbolicznym - dane nie są zapisywane przez "
                                         "dowiązania.")
                              .arg(sciezka));
-}
-
-void OtworzPlikPrywatny(QSaveFile& plik)
-{
-    WymagajPelnejSciezki(plik.fileName());
-    OdrzucDowiazanie(plik.fileName());
-    // The temporary file takes the permissions before any byte reaches it;
-    // the rename at commit keeps them.
-    if (!plik.open(QIODevice::WriteOnly) || !plik.setPermissions(PrawaPlikuPrywatnego)) {
-        const QString opis = OpisBledu(plik);
-        plik.cancelWriting();
-        throw EMojeBledy(QStringLiteral("Nie można zapisać pliku \"%1\" (%2).").arg(plik.fileName(), opis));
-    }
-}
-
-void ZapiszPlikPrywatny(const QString& plik, const QByteArray& dane)
-{
-    QSaveFile f(plik);
-    OtworzPlikPrywatny(f);
-    if (f.write(dane) != dane.size() || !f.commit()) {
-        const QString opis = OpisBledu(f);
-        f.cancelWriting();
-        throw EMojeBledy(QStringLiteral("Błąd zapisu pliku \"%1\" (%2).").arg(plik, opis));
-    }
 }
 
 void UtworzPustyPlikPrywatny(const QString& plik)
@@ -171,6 +129,49 @@ int OtworzBezNazwy(const QByteArray& folder)
 
 bool BezPlikowBezNazwy(int kod) { return kod == EOPNOTSUPP || kod == EISDIR || kod == EINVAL || kod == ENOSYS; }
 
+// A name of the program's one temporary naming beside the file nazwa:
+// ".<nazwa>.XXXXXX", six letters and digits of which one at least is no
+// lower-case letter, so the cleanup never takes it for a user's file.
+QByteArray NazwaTymczasowaObok(const QString& folder, const QString& nazwa)
+{
+    static constexpr char znaki[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz";
+    QRandomGenerator* los = QRandomGenerator::global();
+    char przyrostek[7] = {};
+    for (int i = 0; i < 6; ++i)
+        przyrostek[i] = znaki[los->bounded(62)];
+    przyrostek[los->bounded(6)] = znaki[los->bounded(36)]; // an upper-case letter or a digit
+    return Nazwa(folder + QStringLiteral("/.") + nazwa + u'.') + przyrostek;
+}
+
+// Creates a new owner-only file under such a name; its descriptor (the path
+// in sciezka), or -1 with errno set.
+int UtworzTymczasowyObok(const QString& folder, const QString& nazwa, QByteArray& sciezka)
+{
+    for (int proba = 0; proba < 100; ++proba) {
+        sciezka = NazwaTymczasowaObok(folder, nazwa);
+        const int fd = ::open(sciezka.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Gives an unnamed file a hidden name of the same naming; 0 or the errno.
+int NazwijUkryty(int fd, const QString& folder, const QString& nazwa, QByteArray& sciezka)
+{
+    for (int proba = 0; proba < 100; ++proba) {
+        sciezka = NazwaTymczasowaObok(folder, nazwa);
+        const int kod =
+            ::linkat(AT_FDCWD, SciezkaDeskryptora(fd).constData(), AT_FDCWD, sciezka.constData(), AT_SYMLINK_FOLLOW) == 0
+                ? 0
+                : errno;
+        if (kod != EEXIST)
+            return kod;
+    }
+    return EEXIST;
+}
+
 // Gives an unnamed file its name, never replacing an entry: 0 or the errno
 // (EEXIST when the name is taken).
 int NadajNazwePlikowiBezNazwy(int fd, const QByteArray& c)
@@ -180,9 +181,10 @@ int NadajNazwePlikowiBezNazwy(int fd, const QByteArray& c)
                : errno;
 }
 
-// A hidden temporary name of this program's: ".<name>.XXXXXX" (mkostemp; a
-// suffix of lower-case letters alone is left, as a user's ".bashrc.backup"
-// is) or ".wydruk-XXXXXX.pdf" (a print to PDF).
+// A hidden temporary name of this program's: ".<name>.XXXXXX", the one
+// naming of every writer (NazwaTymczasowaObok; a suffix of lower-case letters
+// alone is left, as a user's ".bashrc.backup" is), or ".wydruk-XXXXXX.pdf"
+// (a print to PDF of earlier versions).
 bool NazwaTymczasowa(const char* n)
 {
     const auto alnum = [](const char* p, int ile, bool* tylkoMale) {
@@ -259,17 +261,170 @@ void UsunPozostalosciZapisow(const QString& folder)
     ::closedir(d);
 }
 
-int OtworzPlikRoboczy(const QString& folder)
+void UsunPozostalosciWg(const QString& folder, const std::function<bool(const QByteArray& nazwa)>& nazwa,
+                        const std::function<bool(const QByteArray& poczatek)>& naglowek)
 {
-    const int fd = OtworzBezNazwy(Nazwa(folder));
-    if (fd >= 0 && ::fchmod(fd, 0600) != 0) {
+    DIR* d = ::opendir(Nazwa(folder).constData());
+    if (!d)
+        return;
+    const time_t granica = std::min(PoczatekProcesu, ::time(nullptr) - WiekPozostalosciZapisu);
+    const uid_t ja = ::geteuid();
+    while (const dirent* w = ::readdir(d)) {
+        if (!nazwa(QByteArray(w->d_name)))
+            continue;
+        const int fd = ::openat(::dirfd(d), w->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st{};
+        char poczatek[16];
+        ssize_t n = -1;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ja && (st.st_mode & 07777) == 0600
+            && st.st_mtime < granica)
+            n = ::read(fd, poczatek, sizeof poczatek);
         ::close(fd);
-        return -1;
+        if (n >= 0 && naglowek(QByteArray(poczatek, static_cast<qsizetype>(n))))
+            ::unlinkat(::dirfd(d), w->d_name, 0);
     }
-    return fd;
+    ::closedir(d);
 }
 
-QString SciezkaPlikuRoboczego(int fd) { return QFile::decodeName(SciezkaDeskryptora(fd)); }
+TplikRoboczy OtworzPlikRoboczy(const QString& cel)
+{
+    WymagajPelnejSciezki(cel);
+    const QFileInfo info(cel);
+    const QString folder = info.absolutePath();
+    const QString tekst = QStringLiteral("Nie można zapisać pliku \"%1\" (%2).");
+    TplikRoboczy p;
+    p.fd = OtworzBezNazwy(Nazwa(folder));
+    if (p.fd >= 0) {
+        p.sciezka = QFile::decodeName(SciezkaDeskryptora(p.fd));
+    } else {
+        if (!BezPlikowBezNazwy(errno))
+            Odmow(tekst, cel, errno);
+        QByteArray nazwa;
+        p.fd = UtworzTymczasowyObok(folder, info.fileName(), nazwa);
+        if (p.fd < 0)
+            Odmow(tekst, cel, errno);
+        p.sciezka = QFile::decodeName(nazwa);
+        p.nazwany = true;
+    }
+    if (::fchmod(p.fd, 0600) != 0) {
+        const int kod = errno;
+        ::close(p.fd);
+        if (p.nazwany)
+            ::unlink(Nazwa(p.sciezka).constData());
+        Odmow(tekst, cel, kod);
+    }
+    return p;
+}
+
+// ------------------------------------------------------ whole-file writes
+
+TzapisPlikuPrywatnego::TzapisPlikuPrywatnego(const QString& plik) : Fplik(plik)
+{
+    WymagajPelnejSciezki(plik);
+    OdrzucDowiazanie(plik);
+    const QString tekst = QStringLiteral("Nie można zapisać pliku \"%1\" (%2).");
+    const QFileInfo info(plik);
+    const QString folder = info.absolutePath();
+    UsunPozostalosciZapisow(folder);
+    Ffd = OtworzBezNazwy(Nazwa(folder));
+    if (Ffd < 0) {
+        if (!BezPlikowBezNazwy(errno))
+            Odmow(tekst, plik, errno);
+        Ffd = UtworzTymczasowyObok(folder, info.fileName(), Ftymczasowy);
+        if (Ffd < 0) {
+            Ftymczasowy.clear();
+            Odmow(tekst, plik, errno);
+        }
+    }
+    // Owner-only before the first byte, whatever the umask.
+    if (::fchmod(Ffd, 0600) != 0) {
+        const int kod = errno;
+        Porzuc();
+        Odmow(tekst, plik, kod);
+    }
+}
+
+TzapisPlikuPrywatnego::~TzapisPlikuPrywatnego() { Porzuc(); }
+
+void TzapisPlikuPrywatnego::Porzuc()
+{
+    if (Ffd >= 0)
+        ::close(Ffd);
+    Ffd = -1;
+    if (!Ftymczasowy.isEmpty())
+        ::unlink(Ftymczasowy.constData());
+    Ftymczasowy.clear();
+}
+
+bool TzapisPlikuPrywatnego::Pisz(const QByteArray& dane)
+{
+    if (Fblad != 0)
+        return false;
+    if (Ffd < 0) {
+        Fblad = EBADF;
+        return false;
+    }
+    for (qsizetype zapisane = 0; zapisane < dane.size();) {
+        const ssize_t n = ::write(Ffd, dane.constData() + zapisane, static_cast<size_t>(dane.size() - zapisane));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            Fblad = n < 0 ? errno : ENOSPC;
+            return false;
+        }
+        zapisane += n;
+        Fzapisane += n;
+    }
+    return true;
+}
+
+QString TzapisPlikuPrywatnego::Blad() const
+{
+    return Fblad == 0 ? QString()
+                      : QStringLiteral("Błąd zapisu pliku \"%1\" (%2).").arg(Fplik, OpisBledu(Fblad));
+}
+
+void TzapisPlikuPrywatnego::Zatwierdz()
+{
+    const auto odmow = [this](int kod) {
+        Porzuc();
+        Odmow(QStringLiteral("Błąd zapisu pliku \"%1\" (%2)."), Fplik, kod);
+    };
+    if (Fblad != 0 || Ffd < 0)
+        odmow(Fblad != 0 ? Fblad : EBADF);
+    if (::fsync(Ffd) != 0)
+        odmow(errno);
+    const QFileInfo info(Fplik);
+    const QString folder = info.absolutePath();
+    if (Ftymczasowy.isEmpty()) {
+        // rename() replaces a file in one step; an unnamed file takes a
+        // hidden name of the one naming first.
+        if (const int kod = NazwijUkryty(Ffd, folder, info.fileName(), Ftymczasowy); kod != 0) {
+            Ftymczasowy.clear();
+            odmow(kod);
+        }
+    }
+    const int wynik = ::close(Ffd);
+    Ffd = -1;
+    if (wynik != 0)
+        odmow(errno);
+    if (HakPrzedZastapieniemPliku)
+        HakPrzedZastapieniemPliku(QFile::decodeName(Ftymczasowy));
+    // rename() replaces the entry itself and never follows a link in its place.
+    if (::rename(Ftymczasowy.constData(), Nazwa(Fplik).constData()) != 0)
+        odmow(errno);
+    Ftymczasowy.clear();
+    UtrwalFolder(folder);
+}
+
+void ZapiszPlikPrywatny(const QString& plik, const QByteArray& dane)
+{
+    TzapisPlikuPrywatnego z(plik);
+    z.Pisz(dane);
+    z.Zatwierdz();
+}
 
 void PrzemianujPlik(const QString& zrodlo, const QString& cel, bool zastap)
 {
@@ -308,10 +463,11 @@ QString ZapiszPlikPrywatnyPodWolnaNazwa(const QString& proponowana, const QByteA
     if (fd < 0) {
         if (!BezPlikowBezNazwy(errno))
             Odmow(tekst, proponowana, errno);
-        wzor = Nazwa(folder + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-        fd = ::mkostemp(wzor.data(), O_CLOEXEC);
-        if (fd < 0)
+        fd = UtworzTymczasowyObok(folder, info.fileName(), wzor);
+        if (fd < 0) {
+            wzor.clear();
             Odmow(tekst, proponowana, errno);
+        }
     }
     const auto usun = [&] {
         if (fd >= 0)
@@ -468,10 +624,11 @@ QString TpartiaPlikowPrywatnych::Dodaj(const QString& proponowana, const QByteAr
                 Odmow(tekst, proponowana, errno);
         }
         if (plik.fd < 0) {
-            plik.tymczasowy = Nazwa(folder + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-            plik.fd = ::mkostemp(plik.tymczasowy.data(), O_CLOEXEC);
-            if (plik.fd < 0)
+            plik.fd = UtworzTymczasowyObok(folder, info.fileName(), plik.tymczasowy);
+            if (plik.fd < 0) {
+                plik.tymczasowy.clear();
                 Odmow(tekst, proponowana, errno);
+            }
         }
         int kod = ::fchmod(plik.fd, 0600) == 0 ? ZapiszCalosc(plik.fd, dane) : errno;
         if (!plik.tymczasowy.isEmpty()) {

@@ -16,8 +16,6 @@
 #include <functional>
 #include <vector>
 
-class QSaveFile;
-
 inline constexpr QFileDevice::Permissions PrawaPlikuPrywatnego = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 inline constexpr QFileDevice::Permissions PrawaFolderuPrywatnego =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
@@ -29,12 +27,43 @@ bool IstniejeWpis(const QString& sciezka);
 // Raises when the path is a symbolic link.
 void OdrzucDowiazanie(const QString& sciezka);
 
-// Writes the bytes whole or not at all (QSaveFile), owner-only. An existing
-// file is replaced; a link in its place is refused.
+// Writes the bytes whole or not at all (TzapisPlikuPrywatnego), owner-only.
+// An existing file is replaced; a link in its place is refused.
 void ZapiszPlikPrywatny(const QString& plik, const QByteArray& dane);
-// For writers that stream: opens the QSaveFile (made on the target name) for
-// writing, owner-only before the first byte; the caller writes and commits.
-void OtworzPlikPrywatny(QSaveFile& plik);
+
+// A file written whole or not at all, for writers that stream: the bytes go
+// into a temporary file beside it, owner-only from the first byte: unnamed
+// (O_TMPFILE) where the file system has such files, else under the program's
+// one temporary naming (".<name>.XXXXXX", which UsunPozostalosciZapisow
+// knows). Zatwierdz flushes it to disk and only then puts it in the file's
+// place (replacing a file there, never writing through a link); dropped
+// without Zatwierdz it leaves nothing. Opening and Zatwierdz raise EMojeBledy
+// naming the file; a failed Pisz is reported by Zatwierdz.
+class TzapisPlikuPrywatnego {
+public:
+    explicit TzapisPlikuPrywatnego(const QString& plik);
+    ~TzapisPlikuPrywatnego();
+    TzapisPlikuPrywatnego(const TzapisPlikuPrywatnego&) = delete;
+    TzapisPlikuPrywatnego& operator=(const TzapisPlikuPrywatnego&) = delete;
+
+    // False (the reason in Blad()) when the bytes could not all be written.
+    bool Pisz(const QByteArray& dane);
+    qint64 Zapisane() const { return Fzapisane; }
+    QString Blad() const;
+    void Zatwierdz();
+    // The temporary file removed; the file stays as it was.
+    void Porzuc();
+
+private:
+    QString Fplik;
+    QByteArray Ftymczasowy; // the hidden name, empty for an unnamed file
+    int Ffd = -1;
+    int Fblad = 0;          // the errno of the first failed write
+    qint64 Fzapisane = 0;
+};
+// Called (tests) with the temporary file's hidden path when its content is
+// on disk and before it replaces the file; empty in the running program.
+inline std::function<void(const QString& tymczasowy)> HakPrzedZastapieniemPliku;
 // Creates an empty owner-only file; an existing name (a dangling link too) is refused.
 void UtworzPustyPlikPrywatny(const QString& plik);
 // Renames a file within one file system, never by copying. Without zastap an
@@ -58,18 +87,28 @@ inline std::function<void(const QString& tymczasowy)> HakPrzedNadaniemNazwy;
 
 // Removes from the folder what writers of this program killed before their
 // end left there: regular files of this user under the program's hidden
-// temporary names (".<name>.XXXXXX", ".wydruk-XXXXXX.pdf") last written before
-// this process started and over WiekPozostalosciZapisu seconds ago (a run of
-// another instance may still be under way). Every writer of new files calls it
-// on the folder it writes into.
+// temporary naming (".<name>.XXXXXX", and ".wydruk-XXXXXX.pdf" of earlier
+// versions' prints) last written before this process started and over
+// WiekPozostalosciZapisu seconds ago (a run of another instance may still be
+// under way). Every writer calls it on the folder it writes into.
 void UsunPozostalosciZapisow(const QString& folder);
 inline constexpr int WiekPozostalosciZapisu = 3600;
-// A working file for a writer that needs a path (the PDF of a print): an
-// unnamed owner-only file in the folder, its descriptor, read and written
-// through SciezkaPlikuRoboczego(fd); it vanishes with the descriptor. -1
-// where the file system has no unnamed files.
-int OtworzPlikRoboczy(const QString& folder);
-QString SciezkaPlikuRoboczego(int fd);
+// The same rule for another writer's leftovers (a database copy's work file):
+// the owner-only regular files of this user, as old as above, whose name
+// nazwa accepts and whose first bytes (up to 16) naglowek accepts.
+void UsunPozostalosciWg(const QString& folder, const std::function<bool(const QByteArray& nazwa)>& nazwa,
+                        const std::function<bool(const QByteArray& poczatek)>& naglowek);
+// A working file for a writer that needs a path (the PDF of a print), beside
+// the file cel it is meant for, owner-only: unnamed where the file system
+// has such files (read and written through its /proc path, gone with the
+// descriptor), else under the program's temporary naming (the caller
+// removes it). Raises EMojeBledy when it cannot be made.
+struct TplikRoboczy {
+    int fd = -1;
+    QString sciezka;
+    bool nazwany = false; // a named file: removed by its path
+};
+TplikRoboczy OtworzPlikRoboczy(const QString& cel);
 
 // A batch of new owner-only files made durable together, as a run of
 // documents is. Each file's bytes go at once into a temporary file in its

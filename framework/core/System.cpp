@@ -12,7 +12,6 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
@@ -269,22 +268,19 @@ bool KopiujPlik(const QString& zrodlo, const QString& cel, bool raport)
     if (!wej.open(QIODevice::ReadOnly)) {
         blad = wej.errorString();
     } else {
-        QSaveFile wyj(cel);
         try {
             // Owner-only from the first byte whatever the target had; a link
             // in the target's place (a dangling one too) is refused.
-            OtworzPlikPrywatny(wyj);
+            TzapisPlikuPrywatnego wyj(cel);
             while (!wej.atEnd() && blad.isEmpty()) {
                 const QByteArray kawalek = wej.read(1 << 20);
                 if (kawalek.isEmpty() && wej.error() != QFileDevice::NoError)
                     blad = wej.errorString();
-                else if (wyj.write(kawalek) != kawalek.size())
-                    blad = wyj.errorString();
+                else if (!wyj.Pisz(kawalek))
+                    blad = wyj.Blad();
             }
-            if (blad.isEmpty() && !wyj.commit())
-                blad = wyj.errorString();
-            if (!blad.isEmpty())
-                wyj.cancelWriting();
+            if (blad.isEmpty())
+                wyj.Zatwierdz();
         } catch (const EMojeBledy& e) {
             blad = e.Komunikat();
         }

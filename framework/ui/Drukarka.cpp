@@ -4,6 +4,7 @@
 #include "framework/core/DialogiPlikow.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/PlikiPrywatne.h"
+#include "framework/core/Teksty.h"
 #include "framework/ui/Straznik.h"
 
 #include <QCloseEvent>
@@ -17,8 +18,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QTemporaryFile>
 #include <QVBoxLayout>
 
 #include <unistd.h>
@@ -26,6 +25,18 @@
 Tdrukarka* AktualnaDrukarka = nullptr;
 
 bool DrukujDoPdf() { return !qEnvironmentVariableIsEmpty("ZORVANT_DRUK_PDF"); }
+
+QString& FolderWydrukowPdf()
+{
+    static QString folder;
+    return folder;
+}
+
+QString NazwaPlikuPdf(const QString& nazwa)
+{
+    const QString n = NazwaPlikuZtekstu(nazwa, false, true).simplified();
+    return n.isEmpty() ? QString() : n + QStringLiteral(".pdf");
+}
 
 namespace {
 // Lets pending window messages through (the progress window's Cancel).
@@ -157,10 +168,11 @@ void Tdrukarka::UsunPlikRoboczy()
 {
     if (FfdRoboczy >= 0)
         ::close(FfdRoboczy);
-    else if (!FplikRoboczy.isEmpty())
+    if (FroboczyNazwany && !FplikRoboczy.isEmpty())
         QFile::remove(FplikRoboczy);
     FfdRoboczy = -1;
     FplikRoboczy.clear();
+    FroboczyNazwany = false;
 }
 
 void Tdrukarka::MiaryStrony()
@@ -195,29 +207,25 @@ void Tdrukarka::STARTDOKUMENTU(const QString& TytulDok, int PktyNagl, const QStr
         dialog.filtr = QStringLiteral("Pliki typu PDF|*.pdf");
         dialog.rozszerzenie = QStringLiteral("pdf");
         dialog.pytajNadpisanie = true;
+        dialog.nazwaPliku = NazwaPlikuPdf(FnazwaPliku.isEmpty() ? TytulDok : FnazwaPliku);
+        dialog.katalog = FolderWydrukowPdf();
         FplikPdf = DialogZapisu(dialog);
         if (FplikPdf.isEmpty())
             Przerwij();
         FplikPdf = QFileInfo(FplikPdf).absoluteFilePath();
+        const QString folder = QFileInfo(FplikPdf).absolutePath();
+        FolderWydrukowPdf() = folder;
         // Written beside the target, readable by the owner alone, and put in
         // place whole when the job ends: unnamed where the file system allows,
-        // so a job killed on the way leaves nothing; else hidden, and such a
-        // leftover goes at a later write into the folder.
-        const QString folder = QFileInfo(FplikPdf).absolutePath();
+        // so a job killed on the way leaves nothing; else under the program's
+        // temporary naming, and such a leftover goes at a later write into
+        // the folder.
         UsunPozostalosciZapisow(folder);
         UsunPlikRoboczy();
-        FfdRoboczy = OtworzPlikRoboczy(folder);
-        if (FfdRoboczy >= 0) {
-            FplikRoboczy = SciezkaPlikuRoboczego(FfdRoboczy);
-        } else {
-            QTemporaryFile roboczy(folder + QStringLiteral("/.wydruk-XXXXXX.pdf"));
-            roboczy.setAutoRemove(false);
-            if (!roboczy.open())
-                throw EMojeBledy(QStringLiteral("XNie można zapisać pliku w folderze:|") +
-                                 QDir::toNativeSeparators(folder));
-            FplikRoboczy = roboczy.fileName();
-            roboczy.close();
-        }
+        const TplikRoboczy roboczy = OtworzPlikRoboczy(FplikPdf);
+        FfdRoboczy = roboczy.fd;
+        FplikRoboczy = roboczy.sciezka;
+        FroboczyNazwany = roboczy.nazwany;
         Fdrukarka->setOutputFileName(FplikRoboczy);
     }
     if (!Fmalarz.begin(Fdrukarka.get())) {

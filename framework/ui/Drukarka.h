@@ -70,6 +70,10 @@ public:
     void STARTDOKUMENTU(const QString& TytulDok, int PktyNagl, const QString& Naglowek, int NrStrony,
                         TprocNaglowka AdrProcNagl = nullptr, TmetodaDruNag MetodaNagl = {},
                         bool PokazOknoAbort = true);
+    // The name a print to a PDF file proposes for its file, set before
+    // STARTDOKUMENTU (the job's title when none is set); it passes through
+    // NazwaPlikuPdf, so a typed name never names another folder.
+    void ProponujNazwePliku(const QString& nazwa) { FnazwaPliku = nazwa; }
     // Margins and scale of the pages that follow (from the next new page on).
     void FormatUzytkowy(const Tprostokat& Marginesy, int Skala);
     // Aborts the printout; the message ("-": none) is shown as an error.
@@ -125,7 +129,9 @@ private:
     bool FdoPdf = false;
     QString FplikPdf;       // the file the clerk named
     QString FplikRoboczy;   // the PDF while it is being written
-    int FfdRoboczy = -1;    // its descriptor when it is unnamed (gone with it)
+    int FfdRoboczy = -1;    // its descriptor (an unnamed one is gone with it)
+    bool FroboczyNazwany = false; // named: removed by its path
+    QString FnazwaPliku;    // proposed for the PDF file
     void UsunPlikRoboczy();
     bool FzadanieTrwa = false;
     bool FzadaniePrzerwane = false;
@@ -139,6 +145,13 @@ extern Tdrukarka* AktualnaDrukarka;
 // test aid ZORVANT_DRUK_PDF (set by the tests and benchmarks, read only when
 // set), so that no test reaches a real printer.
 bool DrukujDoPdf();
+// The folder the last print to a PDF file was saved in, proposed to the next
+// one (for the run of the program, as the file dialogs remember theirs).
+QString& FolderWydrukowPdf();
+// A file name for a PDF from a title or a name typed by a clerk: letters,
+// digits, "-", "_" and blanks only (no separator, no "..", no control
+// character), ".pdf" added; empty when nothing is left.
+QString NazwaPlikuPdf(const QString& nazwa);
 
 bool CzytajOpisDrukarki(TopisDrukarki& opis);
 // Creates the printer sheet for a job on paper turned as asked (a document

@@ -24,10 +24,10 @@
 #include <QNetworkRequest>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrlQuery>
+#include <memory>
 
 TModulApli* ModulApli = nullptr;
 
@@ -496,13 +496,13 @@ bool TModulApli::WwwPobranoPlik(const TdaneInternet& d, const QString& url, cons
     } else {
         // Written beside the old file, owner-only from its first byte, and put
         // in its place only when whole; a link in its place is refused.
-        QSaveFile plik(sciezka);
+        std::unique_ptr<TzapisPlikuPrywatnego> plik;
         try {
-            OtworzPlikPrywatny(plik);
+            plik = std::make_unique<TzapisPlikuPrywatnego>(sciezka);
         } catch (const EMojeBledy& e) {
             blad = e.Komunikat();
         }
-        if (plik.isOpen()) {
+        if (plik) {
             QNetworkRequest zadanie(adres);
             zadanie.setTransferTimeout(czasBezczynnosci);
             zadanie.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -513,10 +513,10 @@ bool TModulApli::WwwPobranoPlik(const TdaneInternet& d, const QString& url, cons
                 const QByteArray dane = odpowiedz->readAll();
                 if (zaDuzy || bladZapisu)
                     return;
-                if (plik.size() + dane.size() > LimitPobieranegoPliku) {
+                if (plik->Zapisane() + dane.size() > LimitPobieranegoPliku) {
                     zaDuzy = true;
                     odpowiedz->abort();
-                } else if (plik.write(dane) != dane.size()) {
+                } else if (!plik->Pisz(dane)) {
                     bladZapisu = true;
                     odpowiedz->abort();
                 }
@@ -535,18 +535,21 @@ bool TModulApli::WwwPobranoPlik(const TdaneInternet& d, const QString& url, cons
             if (zaDuzy)
                 blad = QString::fromUtf8("Plik jest większy niż dozwolone %1 MB.").arg(LimitPobieranegoPliku >> 20);
             else if (bladZapisu)
-                blad = plik.errorString();
+                blad = plik->Blad();
             else if (odpowiedz->error() != QNetworkReply::NoError)
                 blad = QString::fromUtf8("Błąd transmisji (%1).").arg(int(odpowiedz->error()));
             else if (status < 200 || status > 299 || !AdresPobieraniaPoprawny(odpowiedz->url()))
                 blad = QString::fromUtf8("Serwer nie przekazał pliku (%1).").arg(status);
             odpowiedz->deleteLater();
             if (blad.isEmpty()) {
-                ok = plik.commit();
-                if (!ok)
-                    blad = plik.errorString();
+                try {
+                    plik->Zatwierdz();
+                    ok = true;
+                } catch (const EMojeBledy& e) {
+                    blad = e.Komunikat();
+                }
             } else {
-                plik.cancelWriting();
+                plik->Porzuc();
             }
         }
     }

@@ -6,8 +6,11 @@
 #include "framework/core/Bledy.h"
 #include "framework/core/PlikiPrywatne.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 TEST(OpisPolaczenia, OdmowyOpisuIKonfiguracji)
@@ -178,6 +181,64 @@ TEST(OpisPolaczenia, KopiaBazyTylkoDlaWlascicielaINieZastepujeBezPytania)
     WykonajSQL(nullptr, TekstVacuum(), b.pol.get());
     EXPECT_EQ(TekstVacuum(), QStringLiteral("VACUUM"));
     EXPECT_EQ(TekstPragmy(QStringLiteral("foreign_keys"), true), QStringLiteral("PRAGMA foreign_keys = TRUE"));
+}
+
+// A copy killed half-way leaves its work file and the engine's journal: the
+// next copy into that folder removes them (whatever copy they were for), and
+// nothing else: not a fresh one (another instance may be copying now), not a
+// file of that name holding something else or readable by others, nor a
+// folder or a link of that name.
+TEST(OpisPolaczenia, KopiaUsuwaPozostalosciPrzerwanychKopiiWFolderze)
+{
+    const ZwyklaMaska maska;
+    BazaTymczasowa b;
+    b.Utworz({QStringLiteral("CREATE TABLE T (ID INTEGER PRIMARY KEY, A TEXT)"),
+              QStringLiteral("INSERT INTO T (A) VALUES ('x')")});
+    QFile baza(b.Plik());
+    ASSERT_TRUE(baza.open(QIODevice::ReadOnly));
+    const QByteArray strona = baza.read(4096);
+    baza.close();
+    const QByteArray dziennik = QByteArray("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8) + QByteArray(504, '\0');
+    const auto posadz = [&](const QString& nazwa, const QByteArray& tresc, int tryb, bool stary) {
+        const QString p = b.Plik(nazwa);
+        QFile f(p);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(tresc);
+        f.close();
+        ASSERT_EQ(::chmod(QFile::encodeName(p).constData(), static_cast<mode_t>(tryb)), 0);
+        if (stary) {
+            const time_t dawno = ::time(nullptr) - 2 * WiekPozostalosciZapisu;
+            const struct timespec t[2] = {{dawno, 0}, {dawno, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(p).constData(), t, AT_SYMLINK_NOFOLLOW), 0);
+        }
+    };
+    // Left by copies killed half-way.
+    const QStringList usuwane{"Kopia 1.sqlite.tworzenie", "Kopia 1.sqlite.tworzenie-journal", "Kopia 2.db.tworzenie"};
+    posadz(usuwane[0], strona, 0600, true);
+    posadz(usuwane[1], dziennik, 0600, true);
+    posadz(usuwane[2], QByteArray(), 0600, true);
+    // Anything else of such a name stays.
+    posadz(QStringLiteral("Kopia 3.sqlite.tworzenie"), strona, 0600, false);
+    posadz(QStringLiteral("notatki.tworzenie"), "Plan: tworzenie kopii w piątek", 0600, true);
+    posadz(QStringLiteral("wspolna.sqlite.tworzenie"), strona, 0644, true);
+    posadz(QStringLiteral("Kopia 1.sqlite.tworzenie.bak"), strona, 0600, true);
+    posadz(QStringLiteral(".tworzenie"), QByteArray(), 0600, true);
+    ASSERT_TRUE(QDir(b.katalog.path()).mkdir(QStringLiteral("folder.tworzenie")));
+    ASSERT_TRUE(QFile::link(b.Plik(usuwane[0]), b.Plik(QStringLiteral("link.tworzenie"))));
+    const QStringList zostaja = QDir(b.katalog.path())
+                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                                    .filter(QStringLiteral("tworzenie"));
+
+    ZapiszKopieBazy(*b.pol, b.Plik(QStringLiteral("Kopia 4.sqlite")));
+    const QStringList sa = QDir(b.katalog.path())
+                               .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                               .filter(QStringLiteral("tworzenie"));
+    QStringList oczekiwane = zostaja;
+    for (const QString& u : usuwane)
+        oczekiwane.removeAll(u);
+    EXPECT_EQ(sa, oczekiwane);
+    EXPECT_TRUE(QFileInfo(b.Plik(QStringLiteral("Kopia 4.sqlite"))).isFile());
+    EXPECT_EQ(QFileInfo(b.Plik(QStringLiteral("Kopia 3.sqlite.tworzenie"))).size(), strona.size());
 }
 
 namespace {

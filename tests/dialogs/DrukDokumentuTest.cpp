@@ -73,6 +73,28 @@ protected:
     QString plik;
 };
 
+// Printed to a PDF file, a document proposes its title (a report's heading)
+// as the file's name, else its own file's name; the second time in the folder
+// the first went to.
+TEST_F(DrukDokumentu, PlikPdfNazwanyTytulemRaportuWOstatnimFolderze)
+{
+    FolderWydrukowPdf().clear();
+    QTemporaryDir inny;
+    Sekcje(1);
+    e.FdrkTrescNag = QStringLiteral("Wykaz składników: 03/2025");
+    dialogi.odpowiedzi.push_back(inny.filePath("raport.pdf"));
+    DrukujDokum(e, 0, 0, 0);
+    e.FdrkTrescNag.clear();
+    Drukuj("bez_tytulu.pdf", 0, 0, 0);
+    ASSERT_EQ(dialogi.pokazane.size(), 2u);
+    EXPECT_EQ(dialogi.pokazane[0].nazwaPliku, QStringLiteral("Wykaz składników 03 2025.pdf"));
+    EXPECT_EQ(dialogi.pokazane[0].katalog, QString());
+    EXPECT_EQ(dialogi.pokazane[1].nazwaPliku, QStringLiteral("Raport.pdf"));
+    EXPECT_EQ(dialogi.pokazane[1].katalog, QFileInfo(inny.path()).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo::exists(inny.filePath("raport.pdf")));
+    FolderWydrukowPdf().clear();
+}
+
 TEST_F(DrukDokumentu, ZakresStronPrzesuniecieINaglowek)
 {
     Sekcje(6);

@@ -10,11 +10,20 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "framework/core/System.h"
+
 #include <gtest/gtest.h>
 #include <csignal>
+#include <cstddef>
 #include <ctime>
 #include <fcntl.h>
+#include <functional>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -286,6 +295,116 @@ TEST_F(PlikiPrywatne, PozostalosciZabitychZapisowUsuwanePrzyNastepnymZapisie)
         sa.sort();
         EXPECT_EQ(sa, oczekiwane);
         ASSERT_TRUE(QFile::remove(Sc("B.xml")));
+    }
+}
+
+namespace {
+
+// From now on in this process an open with O_TMPFILE fails as on a file
+// system without unnamed files (EOPNOTSUPP); with zabijPrzyUtrwaleniu the
+// process is killed when it flushes a file to disk (a writer killed between
+// writing and naming). False where it cannot be set.
+bool BezPlikowBezNazwyWProcesie(bool zabijPrzyUtrwaleniu)
+{
+#if defined(__x86_64__)
+    constexpr unsigned bitTmpfile = 020000000; // the kernel's __O_TMPFILE
+    struct sock_filter filtr[] = {
+        /* 0 */ BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, arch)),
+        /* 1 */ BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 0, 9),
+        /* 2 */ BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)),
+        /* 3 */ BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 2),
+        /* 4 */ BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, args[2])),
+        /* 5 */ BPF_JUMP(BPF_JMP | BPF_JA, 2, 0, 0),
+        /* 6 */ BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_open, 0, 2),
+        /* 7 */ BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, args[1])),
+        /* 8 */ BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, bitTmpfile, 3, 2),
+        /* 9 */ BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fsync, 3, 0),
+        /* 10 */ BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_fdatasync, 2, 0),
+        /* 11 */ BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        /* 12 */ BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EOPNOTSUPP & SECCOMP_RET_DATA)),
+        /* 13 */ BPF_STMT(BPF_RET | BPF_K, zabijPrzyUtrwaleniu ? SECCOMP_RET_KILL_PROCESS : SECCOMP_RET_ALLOW),
+    };
+    struct sock_fprog program = {static_cast<unsigned short>(sizeof filtr / sizeof filtr[0]), filtr};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+#else
+    (void)zabijPrzyUtrwaleniu;
+    return false;
+#endif
+}
+
+} // namespace
+
+// Where the file system has no unnamed files, every writer of this program
+// (a whole file replaced, a stream copied, a new file under a free name, a
+// batch, a print's working file) names its temporary file by the one naming
+// the cleanup knows: a writer killed on the way leaves nothing visible, and
+// what it leaves goes at a later write into the folder once it is old.
+TEST_F(PlikiPrywatne, KazdyZapisBezPlikowBezNazwyZostawiaTylkoZnaneNazwy)
+{
+    const QByteArray dane = "PESEL 44051401359\r\n";
+    const QString zrodlo = obcy.filePath("firma.sqlite");
+    ASSERT_NO_FATAL_FAILURE(ZapiszPlikiPrywatne(zrodlo, dane.repeated(1000)));
+    const struct {
+        const char* opis;
+        std::function<void()> zapis; // run in a child killed on the way
+        bool zabijPrzyUtrwaleniu;    // killed as it flushes the file (else by a hook)
+    } pisarze[] = {
+        {"plik zastępowany", [&] {
+             HakPrzedZastapieniemPliku = [](const QString&) { ::raise(SIGKILL); };
+             ZapiszPlikPrywatny(Sc("lista.xml"), dane);
+         }, false},
+        {"kopia strumieniem", [&] { KopiujPlik(zrodlo, Sc("kopia.sqlite"), false); }, true},
+        {"wolna nazwa", [&] {
+             HakPrzedNadaniemNazwy = [](const QString&) { ::raise(SIGKILL); };
+             ZapiszPlikPrywatnyPodWolnaNazwa(Sc("Kowalski.txt"), dane);
+         }, false},
+        {"partia", [&] {
+             HakPrzedNadaniemNazwy = [](const QString&) { ::raise(SIGKILL); };
+             TpartiaPlikowPrywatnych p;
+             p.Dodaj(Sc("A.xml"), dane);
+             p.Dodaj(Sc("B.xml"), dane);
+             p.Zatwierdz();
+         }, false},
+        {"wydruk", [&] {
+             const TplikRoboczy r = OtworzPlikRoboczy(Sc("Lista płac 2025-03.pdf"));
+             if (!r.nazwany)
+                 ::_exit(3);
+             (void)!::write(r.fd, dane.constData(), static_cast<size_t>(dane.size()));
+             ::raise(SIGKILL);
+         }, false},
+    };
+    for (const auto& p : pisarze) {
+        SCOPED_TRACE(p.opis);
+        const pid_t dziecko = ::fork();
+        ASSERT_GE(dziecko, 0);
+        if (dziecko == 0) {
+            if (!BezPlikowBezNazwyWProcesie(p.zabijPrzyUtrwaleniu))
+                ::_exit(2);
+            try {
+                p.zapis();
+            } catch (...) {
+            }
+            ::_exit(0);
+        }
+        int stan = 0;
+        ASSERT_EQ(::waitpid(dziecko, &stan, 0), dziecko);
+        if (WIFEXITED(stan) && WEXITSTATUS(stan) == 2)
+            GTEST_SKIP() << "no seccomp filter here: the file system's unnamed files cannot be turned off";
+        ASSERT_TRUE(WIFSIGNALED(stan)) << "the writer ended by itself, status " << stan;
+        // Nothing under a visible name; each leftover hidden, owner-only.
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot), QStringList());
+        const QStringList pozostale = Wszystkie();
+        EXPECT_FALSE(pozostale.isEmpty()) << "the file system's unnamed files were used";
+        for (const QString& n : pozostale) {
+            EXPECT_TRUE(n.startsWith(u'.')) << n.toStdString();
+            EXPECT_EQ(Prawa(Sc(n)), PrawaPlikuPrywatnego) << n.toStdString();
+            Postarz(Sc(n), 2 * WiekPozostalosciZapisu);
+        }
+        // The cleanup knows every one of them.
+        UsunPozostalosciZapisow(tmp.path());
+        EXPECT_EQ(Wszystkie(), QStringList());
+        for (const QString& n : Wszystkie())
+            QFile::remove(Sc(n));
     }
 }
 

@@ -426,3 +426,77 @@ TEST_F(ImportCsvKadr, AFileInsideTheProgramFolderIsRefusedButNotOneBesideIt)
     EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 1);
     QDir(program + QStringLiteral("2")).removeRecursively();
 }
+
+// A file without a person (empty, or blank lines only) is refused in so many
+// words; the dialog stays open and nothing is written.
+TEST_F(ImportCsvKadr, AFileWithoutPersonsIsRefusedInSoManyWords)
+{
+    TKADforma* p = OtworzPlanszeKadr();
+    ASSERT_NE(p, nullptr);
+    const QString plik = folder.path() + QStringLiteral("/kadry.csv");
+    for (const QByteArray& tresc : {QByteArray(), QByteArray("\r\n  \r\n\r\n")}) {
+        SCOPED_TRACE(tresc.toStdString());
+        {
+            QFile f(plik);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(tresc);
+        }
+        Importuj(*p, plik, [&](TKadImpCsv& d) {
+            Skrypt().Wyczysc();
+            d.BtnImport->click();
+            EXPECT_TRUE(d.isVisible());
+            const QString komunikat = Skrypt().bledy.join(QLatin1Char('|')) + Skrypt().OstatniTekst();
+            EXPECT_TRUE(komunikat.contains(QStringLiteral("Plik CSV nie zawiera danych żadnej osoby")))
+                << komunikat.toStdString();
+        });
+        EXPECT_EQ(Licz(QStringLiteral("TBL_KADRY")), 0);
+    }
+}
+
+// An associations file that does not give every row its number (empty, cut
+// short) is refused naming its line and what is wrong; the grid keeps its
+// associations.
+TEST_F(ImportCsvKadr, AnAssociationsFileCutShortOrEmptyIsRefusedAndTheGridKept)
+{
+    TKADforma* p = OtworzPlanszeKadr();
+    ASSERT_NE(p, nullptr);
+    const QString plik = Plik({QStringLiteral("NOWAK;JAN;2026-03-15")});
+    const QString ini = folder.path() + QStringLiteral("/kadry.ini");
+    const struct {
+        QByteArray tresc;
+        const char* oczekiwany;
+    } przypadki[] = {
+        {QByteArray(), "plik jest pusty"},
+        {QByteArray(" \r\n"), "plik jest pusty"},
+        {QByteArray("0;1;2;3;0;0;"), "wiersz 1:  \"0;1;2;3;0;0;\" - numerów pól jest 6, a powinno być 74"},
+        {QByteArray("0;1;2;3;0;0;\r\n"), "numerów pól jest 6, a powinno być 74"},
+        {QByteArray(73, ';'), "numerów pól jest 73, a powinno być 74"},
+    };
+    Importuj(*p, plik, [&](TKadImpCsv& d) {
+        d.GridPola->item(29, 0)->setText(QStringLiteral("7"));
+        for (const auto& c : przypadki) {
+            SCOPED_TRACE(c.tresc.toStdString());
+            QFile f(ini);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.tresc);
+            f.close();
+            Skrypt().Wyczysc();
+            d.BtnWczytaj->click();
+            const QString blad = Skrypt().bledy.join(QString()) + Skrypt().OstatniTekst();
+            EXPECT_TRUE(blad.contains(QStringLiteral("Błędny zapis w pliku skojarzeń"))) << blad.toStdString();
+            EXPECT_TRUE(blad.contains(QString::fromUtf8(c.oczekiwany))) << blad.toStdString();
+            EXPECT_EQ(d.GridPola->item(1, 0)->text(), QStringLiteral("1"));
+            EXPECT_EQ(d.GridPola->item(2, 0)->text(), QStringLiteral("2"));
+            EXPECT_EQ(d.GridPola->item(8, 0)->text(), QStringLiteral("3"));
+            EXPECT_EQ(d.GridPola->item(29, 0)->text(), QStringLiteral("7"));
+        }
+        // A whole file (as the program writes it) still reads.
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("5;" + QByteArray(73, ';'));
+        f.close();
+        d.BtnWczytaj->click();
+        EXPECT_EQ(d.GridPola->item(0, 0)->text(), QStringLiteral("5"));
+        EXPECT_TRUE(d.GridPola->item(29, 0)->text().isEmpty());
+    });
+}

@@ -552,6 +552,40 @@ TEST_F(DrukListy, ABlockTallerThanAPageContinuesOnTheNextWithoutAnEmptyPage)
     EXPECT_EQ(wszystkie.count(QStringLiteral("NOWAK")), 1);
 }
 
+// A print to a PDF file proposes its file's name as the exports do: the
+// list's name and month, for the current payment alone (a payslip) the
+// person and month; a typed name never names another folder. The folder the
+// last print went to is proposed the next time.
+TEST_F(DrukListy, APrintToPdfProposesTheListsOrThePersonsNameAndMonthInTheFolderLastUsed)
+{
+    TzrodloPaskow zrodlo(Wyplaty({"Kowalski", "Nowak"}));
+    TparamPlace p = zrodlo.Parametry();
+    p.Xstatus.RokListy = 2025;
+    p.Xstatus.MscListy = 3;
+    FolderWydrukowPdf().clear();
+    QTemporaryDir inny;
+    const auto drukuj = [&](int zakres, const QString& plik) {
+        wybor.ZakresDruku = zakres;
+        dialogi.odpowiedzi.push_back(plik);
+        bool naEkran = true;
+        DrukujListePlac(p, parametry, wybor, data, naEkran);
+        EXPECT_TRUE(QFileInfo::exists(plik));
+    };
+    drukuj(1, inny.filePath("wybrany.pdf"));
+    zrodlo.z.Nastepny();
+    drukuj(0, katalog.filePath("pasek.pdf"));
+    p.Xstatus.NazTabeli = QStringLiteral("../../etc/Płace\t03\\2025: \"premie\"");
+    drukuj(2, katalog.filePath("premie.pdf"));
+    ASSERT_EQ(dialogi.pokazane.size(), 3u);
+    EXPECT_EQ(dialogi.pokazane[0].nazwaPliku, QStringLiteral("Płace 03 2025 2025-03.pdf"));
+    EXPECT_EQ(dialogi.pokazane[0].katalog, QString());
+    EXPECT_EQ(dialogi.pokazane[1].nazwaPliku, QStringLiteral("Nowak Jan 2025-03.pdf"));
+    EXPECT_EQ(dialogi.pokazane[1].katalog, QFileInfo(inny.path()).absoluteFilePath());
+    EXPECT_EQ(dialogi.pokazane[2].nazwaPliku, QStringLiteral("etc Płace 03 2025 premie 2025-03.pdf"));
+    EXPECT_EQ(dialogi.pokazane[2].katalog, QFileInfo(katalog.path()).absoluteFilePath());
+    FolderWydrukowPdf().clear();
+}
+
 // ---------------------------------------------------------------- editor
 TEST_F(DrukListy, EachLayoutWritesItsBlocksIntoTheEditorAndACancelKeepsWhatWasWritten)
 {

@@ -203,6 +203,9 @@ TEST_F(InformacjeWWW, NothingNewerNoAnswerAndAnUnreadableListAreReportedOnlyWhen
         {"brak odpowiedzi", "", false, "Brak połączenia z internetem"},
         {"nieczytelny", "\r\n../../etc/passwd\r\n9999999999999 x\r\n", true,
          "XNieczytelny plik InfoSpis.txt – wiersz 2"},
+        // Over its bound: said so, not taken for a missing connection.
+        {"za duży", QByteArray(NajwiekszaPobranaInfo + 1, '1'), true,
+         "XPlik InfoSpis.txt pobrany ze strony programu jest za duży - może mieć najwyżej 4 MB.\rNie wczytano pliku."},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.opis);
