@@ -394,69 +394,32 @@ public:
         okno->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(okno, 5000));
         s->setFocus();
-        const QString idOkna = QString::number(okno->winId());
         const auto punkt = [&](int w) {
             const QModelIndex i = s->model()->index(w, stawka);
             s->scrollTo(i);
-            const QPoint p = s->viewport()->mapTo(okno, s->visualRect(i).center());
-            return QStringList{QStringLiteral("mousemove"), QStringLiteral("--window"), idOkna, QString::number(p.x()),
-                               QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")};
-        };
-        const auto wpisz = [](const QString& tekst) {
-            return QStringList{QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("0"), QStringLiteral("--args"),
-                               QStringLiteral("1"),    tekst, QStringLiteral("key"), QStringLiteral("Return")};
+            return KlikX(s->viewport(), s->visualRect(i).center());
         };
         ZainstalujOknaKomunikatow();
         const auto wroc = qScopeGuard([] { UstawUslugeKomunikatow(&Skrypt()); });
         QObject procesy;
-        // The clerk answers a box with Enter once it holds the keyboard and
-        // has been read (0,8 s); one still open after 10 s is closed.
-        int pytania = 0;
-        QString pytanie;
-        QPointer<QWidget> widziane, odpowiedziane;
-        QElapsedTimer czytanie;
-        QTimer klerk;
-        klerk.setInterval(20);
-        QObject::connect(&klerk, &QTimer::timeout, [&] {
-            auto* pudlo = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!pudlo || pudlo == odpowiedziane || !pudlo->windowHandle() ||
-                QGuiApplication::focusWindow() != pudlo->windowHandle())
-                return;
-            if (pudlo != widziane) {
-                widziane = pudlo;
-                czytanie.start();
-                Obraz(pudlo, "pytanie_zapisu");
-            }
-            if (czytanie.elapsed() < 800)
-                return;
-            odpowiedziane = pudlo;
-            ++pytania;
-            pytanie = pudlo->text();
-            Xdotool({QStringLiteral("key"), QStringLiteral("Return")}, &procesy);
-        });
-        klerk.start();
-        QTimer bezpiecznik;
-        bezpiecznik.setSingleShot(true);
-        QObject::connect(&bezpiecznik, &QTimer::timeout, [] {
-            if (QWidget* m = QApplication::activeModalWidget())
-                m->close();
-        });
+        TodpowiedziX klerk;
+        klerk.widziane = [](QMessageBox* pudlo) { Obraz(pudlo, "pytanie_zapisu"); };
 
-        QProcess* x = Xdotool(punkt(zajac) + wpisz(QStringLiteral("6000,00")), &procesy);
+        QProcess* x = Xdotool(punkt(zajac) + WpiszX(QStringLiteral("6000,00")), &procesy);
         ASSERT_TRUE(Doczekaj([&] { return x->state() == QProcess::NotRunning && Liczba("WarPlacyStaw") == 6000; }))
             << x->readAll().toStdString() << "row " << s->Row() << ", rate " << Liczba("WarPlacyStaw");
         ASSERT_EQ(s->Row(), zajac);
         Obraz(lista, "stawka_wpisywana");
-        bezpiecznik.start(10000);
-        x = Xdotool(punkt(zielinski) + wpisz(QStringLiteral("4000,00")), &procesy);
+        klerk.Zabezpiecz(10000);
+        x = Xdotool(punkt(zielinski) + WpiszX(QStringLiteral("4000,00")), &procesy);
         const bool oba = Doczekaj([&] {
             return x->state() == QProcess::NotRunning && !QApplication::activeModalWidget() && s->Row() == zielinski &&
                    Liczba("WarPlacyStaw") == 4000;
         });
-        klerk.stop();
+        klerk.Stop();
         EXPECT_TRUE(oba) << "row " << s->Row() << ", rate " << Liczba("WarPlacyStaw");
-        EXPECT_EQ(pytania, 1) << "the question on leaving Zając's row, answered by the clerk";
-        EXPECT_EQ(pytanie.simplified(), QStringLiteral("Czy zatwierdzić dokonane zmiany ?")) << pytanie.toStdString();
+        EXPECT_EQ(klerk.pytania, 1) << "the question on leaving Zając's row, answered by the clerk";
+        EXPECT_EQ(klerk.pytanie.simplified(), QStringLiteral("Czy zatwierdzić dokonane zmiany ?")) << klerk.pytanie.toStdString();
         EXPECT_DOUBLE_EQ(Kolumna("WarPlacyStaw", idWyplatyZajac), 6000);
         UstawUslugeKomunikatow(&Skrypt());
         if (lista->exDaneSet->JestEdycja())

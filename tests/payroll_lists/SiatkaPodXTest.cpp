@@ -45,69 +45,31 @@ TEST_F(PlanszaListy, UnderAnXServerKeysTypedAtOnceAfterClickingAnotherRowReachIt
     okno->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(okno, 5000));
     s->setFocus();
-    const QString idOkna = QString::number(okno->winId());
     const auto punkt = [&](int wiersz) {
         const QModelIndex i = s->model()->index(wiersz, stawka);
         s->scrollTo(i);
-        const QPoint w = s->viewport()->mapTo(okno, s->visualRect(i).center());
-        return QStringList{QStringLiteral("mousemove"), QStringLiteral("--window"), idOkna, QString::number(w.x()),
-                           QString::number(w.y()), QStringLiteral("click"), QStringLiteral("1")};
+        return KlikX(s->viewport(), s->visualRect(i).center());
     };
-    // The text and Enter ("type" takes one argument as text, then goes on).
-    const auto wpisz = [](const QString& tekst) {
-        return QStringList{QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("0"), QStringLiteral("--args"),
-                           QStringLiteral("1"),    tekst, QStringLiteral("key"), QStringLiteral("Return")};
-    };
-
     // The questions in the program's own message boxes, as the clerk sees them.
     ZainstalujOknaKomunikatow();
     const auto wroc = qScopeGuard([] { UstawUslugeKomunikatow(&Skrypt()); });
     QObject procesy;
-    // The clerk answers a box with Enter once it holds the keyboard and has
-    // been read (0,8 s); a box still open after 10 s is closed, so the
-    // test never hangs.
-    int pytania = 0;
-    QPointer<QWidget> widziane, odpowiedziane;
-    QElapsedTimer czytanie;
-    QTimer klerk;
-    klerk.setInterval(20);
-    QObject::connect(&klerk, &QTimer::timeout, [&] {
-        auto* pudlo = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!pudlo || pudlo == odpowiedziane || !pudlo->windowHandle() ||
-            QGuiApplication::focusWindow() != pudlo->windowHandle())
-            return;
-        if (pudlo != widziane) {
-            widziane = pudlo;
-            czytanie.start();
-        }
-        if (czytanie.elapsed() < 800)
-            return;
-        odpowiedziane = pudlo;
-        ++pytania;
-        Xdotool({QStringLiteral("key"), QStringLiteral("Return")}, &procesy);
-    });
-    klerk.start();
-    QTimer bezpiecznik;
-    bezpiecznik.setSingleShot(true);
-    QObject::connect(&bezpiecznik, &QTimer::timeout, [] {
-        if (QWidget* m = QApplication::activeModalWidget())
-            m->close();
-    });
+    TodpowiedziX klerk;
 
-    QProcess* x = Xdotool(punkt(2) + wpisz(QStringLiteral("6100,00")), &procesy);
+    QProcess* x = Xdotool(punkt(2) + WpiszX(QStringLiteral("6100,00")), &procesy);
     ASSERT_TRUE(Doczekaj([&] { return x->state() == QProcess::NotRunning && Pole(p, "WarPlacyStaw") == 6100; }))
         << x->readAll().toStdString() << "row " << s->Row() << ", rate " << Pole(p, "WarPlacyStaw");
     ASSERT_EQ(s->Row(), 2);
 
-    bezpiecznik.start(10000);
-    x = Xdotool(punkt(1) + wpisz(QStringLiteral("4900,00")), &procesy);
+    klerk.Zabezpiecz(10000);
+    x = Xdotool(punkt(1) + WpiszX(QStringLiteral("4900,00")), &procesy);
     const bool oba = Doczekaj([&] {
         return x->state() == QProcess::NotRunning && !QApplication::activeModalWidget() && s->Row() == 1 &&
                Pole(p, "WarPlacyStaw") == 4900;
     });
-    klerk.stop();
+    klerk.Stop();
     EXPECT_TRUE(oba) << "row " << s->Row() << ", rate " << Pole(p, "WarPlacyStaw");
-    EXPECT_EQ(pytania, 1) << "the question on leaving the third row, answered by the clerk";
+    EXPECT_EQ(klerk.pytania, 1) << "the question on leaving the third row, answered by the clerk";
     EXPECT_DOUBLE_EQ(Kolumna(id[2], "WarPlacyStaw"), 6100);
     EXPECT_EQ(s->model()->index(1, stawka).data().toString(), QStringLiteral("4.900,00"));
     UstawUslugeKomunikatow(&Skrypt());

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -68,6 +69,63 @@ inline QStringList KlikX(const QWidget* w, QPoint punkt, int klikow = 1)
             QStringLiteral("80"),        QStringLiteral("1")};
 }
 inline QStringList KlikX(const QWidget* w) { return KlikX(w, w->rect().center()); }
+
+// xdotool's arguments for a text typed at once, then Enter ("type" takes one
+// argument as text, then goes on).
+inline QStringList WpiszX(const QString& tekst)
+{
+    return {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("0"), QStringLiteral("--args"),
+            QStringLiteral("1"),    tekst, QStringLiteral("key"), QStringLiteral("Return")};
+}
+
+// The clerk at the program's own message boxes: a box that holds the keyboard
+// is read (0,8 s), then answered with Enter through the X server. Zabezpiecz
+// arms a fuse that closes a box still open after its time, so a test never
+// hangs on one.
+class TodpowiedziX {
+public:
+    TodpowiedziX()
+    {
+        Fzegar.setInterval(20);
+        QObject::connect(&Fzegar, &QTimer::timeout, [this] { Patrz(); });
+        Fzegar.start();
+        Fbezpiecznik.setSingleShot(true);
+        QObject::connect(&Fbezpiecznik, &QTimer::timeout, [] {
+            if (QWidget* m = QApplication::activeModalWidget())
+                m->close();
+        });
+    }
+    void Zabezpiecz(int ms) { Fbezpiecznik.start(ms); }
+    void Stop() { Fzegar.stop(); }
+    int pytania = 0;             // boxes answered
+    QString pytanie;             // the text of the last one
+    std::function<void(QMessageBox*)> widziane = {}; // a box first seen (its picture)
+
+private:
+    void Patrz()
+    {
+        auto* pudlo = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!pudlo || pudlo == Fodpowiedziane || !pudlo->windowHandle() ||
+            QGuiApplication::focusWindow() != pudlo->windowHandle())
+            return;
+        if (pudlo != Fwidziane) {
+            Fwidziane = pudlo;
+            Fczytanie.start();
+            if (widziane)
+                widziane(pudlo);
+        }
+        if (Fczytanie.elapsed() < 800)
+            return;
+        Fodpowiedziane = pudlo;
+        ++pytania;
+        pytanie = pudlo->text();
+        Xdotool({QStringLiteral("key"), QStringLiteral("Return")}, &Fprocesy);
+    }
+    QTimer Fzegar, Fbezpiecznik;
+    QElapsedTimer Fczytanie;
+    QPointer<QWidget> Fwidziane, Fodpowiedziane;
+    QObject Fprocesy;
+};
 
 // The window is on the screen (mapped and drawn).
 inline bool WidoczneX(const QWidget* w)
