@@ -16,6 +16,8 @@
 // The widget kit runs under a QApplication; the core kit has no Widgets and
 // runs under a QGuiApplication (fonts and painting need no more).
 #ifdef ZV_TESTY_OKIEN
+#include "framework/ui/MiejsceOkien.h"
+
 #include <QApplication>
 #include <QWidget>
 using TaplikacjaTestow = QApplication;
@@ -41,22 +43,38 @@ class ResetSkryptu : public ::testing::EmptyTestEventListener {
 };
 
 #ifdef ZV_TESTY_OKIEN
-// Every window a test shows fits the smallest screen the program is made for
-// when it opens; a larger one cannot be used there. Menus and tips are not
-// windows a clerk moves or resizes, and a maximized window takes the screen
-// it is on, whatever its size.
+// Every window a test shows lies wholly on the smallest screen the program is
+// made for (its frame too) when it opens: a larger one, or one placed partly
+// off it, hides its buttons there. The frame is the platform's once a window
+// manager has framed the window, else the assumed one from the window's
+// place on (where a window moved before it is mapped gets its frame). Menus
+// and tips are not windows a clerk moves or resizes, and a maximized window
+// takes the screen it is on, whatever its size. Checked once the window is
+// shown, after the program has placed it.
 class StrazRozmiaruOkien : public QObject {
+    static QRect Ramka(const QWidget* w)
+    {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen") && w->frameGeometry() != w->geometry())
+            return w->frameGeometry();
+        const bool bezRamki = (w->windowFlags() & Qt::FramelessWindowHint) || w->windowType() == Qt::SplashScreen;
+        return QRect(w->pos(), bezRamki ? w->size() : w->size().grownBy(RamkaZalozona));
+    }
+
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Show && o->isWidgetType()) {
+        if (e->type() == QEvent::ShowToParent && o->isWidgetType()) {
             const auto* w = static_cast<const QWidget*>(o);
             const Qt::WindowType typ = w->windowType();
-            if (w->isWindow() && typ != Qt::Popup && typ != Qt::ToolTip &&
-                !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
-                (w->width() > EkranMinimalny.width() || w->height() > EkranMinimalny.height()))
+            if (!w->isWindow() || !w->isVisible() || typ == Qt::Popup || typ == Qt::ToolTip ||
+                w->testAttribute(Qt::WA_DontShowOnScreen) ||
+                (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+                return false;
+            const QRect ramka = Ramka(w);
+            if (!QRect(QPoint(0, 0), EkranMinimalny).contains(ramka))
                 ADD_FAILURE() << "window " << w->metaObject()->className() << " \""
                               << w->objectName().toStdString() << "\" (" << w->windowTitle().toStdString()
-                              << ") opens " << w->width() << " x " << w->height() << ", more than "
+                              << ") opens with its frame " << ramka.width() << " x " << ramka.height() << " at "
+                              << ramka.x() << "," << ramka.y() << ", not wholly on a screen of "
                               << EkranMinimalny.width() << " x " << EkranMinimalny.height();
         }
         return false;
@@ -161,6 +179,8 @@ int main(int argc, char** argv)
     qputenv("ZORVANT_DRUK_PDF", "1");
     TaplikacjaTestow app(argc, argv);
 #ifdef ZV_TESTY_OKIEN
+    // As the program's application object does.
+    ZainstalujMiejsceOkien();
     StrazRozmiaruOkien straz;
     app.installEventFilter(&straz);
 #endif
