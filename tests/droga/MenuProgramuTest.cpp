@@ -6,7 +6,6 @@
 #include "../database/FirmaTestowa.h"
 #include "../shell/OkienkaTestowe.h"
 #include "EkranMinimalny.h"
-#include "PodX.h"
 
 #include "framework/core/Bledy.h"
 #include "payroll_lists/EdycjaSkladnika.h"
@@ -26,7 +25,6 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <map>
@@ -204,42 +202,6 @@ TEST_F(MenuProgramu, TheMenusAndToolBarAreThoseOfTheProgramBeforeRowsWereRegiste
 
 namespace {
 
-// The windows of the menus are checked on the smallest screen the program is
-// made for: a test not on it runs again in a child whose offscreen screen is
-// 1366 x 768, and takes the child's verdict. True in the child.
-bool NaEkranieMinimalnym()
-{
-    if (QGuiApplication::primaryScreen()->geometry() == QRect(QPoint(0, 0), EkranMinimalny))
-        return true;
-    QTemporaryDir folder;
-    EXPECT_TRUE(folder.isValid());
-    const QString konfiguracja = folder.filePath(QStringLiteral("ekran.json"));
-    QFile f(konfiguracja);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral(R"({"screens": [{"name": "Ekran", "x": 0, "y": 0, "width": %1, "height": %2,
-                                            "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                .arg(EkranMinimalny.width())
-                .arg(EkranMinimalny.height())
-                .toUtf8());
-    f.close();
-    QProcess dziecko;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + konfiguracja);
-    dziecko.setProcessEnvironment(env);
-    dziecko.setProcessChannelMode(QProcess::MergedChannels);
-    dziecko.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + BiezacyTest()});
-    const bool skonczyl = dziecko.waitForFinished(300000);
-    if (!skonczyl) {
-        dziecko.kill();
-        dziecko.waitForFinished();
-    }
-    const QString wyjscie = QString::fromLocal8Bit(dziecko.readAll());
-    EXPECT_TRUE(skonczyl) << wyjscie.toStdString();
-    EXPECT_EQ(dziecko.exitCode(), 0) << wyjscie.toStdString();
-    EXPECT_TRUE(wyjscie.contains(QLatin1String("[  PASSED  ] 1 test"))) << wyjscie.toStdString();
-    return false;
-}
-
 // Every modal window (and pop-up menu) that opens is noted and closed at
 // once, so the actions that open one return; once Zamykaj() is called, so is
 // every other window opened after it (some wait for their own close).
@@ -377,8 +339,7 @@ protected:
 // leaves the screen.
 TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
 {
-    if (!NaEkranieMinimalnym())
-        return;
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(QPoint(0, 0), EkranMinimalny));
     auto c = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
     c->show();
     ZamykaczModalnych zamykacz;
@@ -433,8 +394,7 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
 // screen's bottom right it is kept on the screen, its frame too.
 TEST_F(OknaMenu, TheComponentEditorBesideAListAtTheBottomRightStaysOnTheScreen)
 {
-    if (!NaEkranieMinimalnym())
-        return;
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(QPoint(0, 0), EkranMinimalny));
     QWidget lista;
     lista.setWindowTitle(QStringLiteral("Lista płac"));
     lista.resize(600, 300);

@@ -2,6 +2,9 @@
 #include "EkranMinimalny.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -154,6 +157,55 @@ int BityPraw(const QString& sciezka)
     return static_cast<int>(st.st_mode & 07777);
 }
 
+namespace {
+
+// A screen description for the offscreen platform.
+QByteArray OpisEkranu(int szerokosc, int wysokosc)
+{
+    return QStringLiteral(R"({"screens": [{"name": "Ekran", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+        .arg(szerokosc)
+        .arg(wysokosc)
+        .toUtf8();
+}
+
+} // namespace
+
+bool NaEkranie(int szerokosc, int wysokosc)
+{
+    const QScreen* e = QGuiApplication::primaryScreen();
+    return e && e->geometry().size() == QSize(szerokosc, wysokosc);
+}
+
+void UruchomNaEkranie(int szerokosc, int wysokosc)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile opis(folder.filePath(QStringLiteral("ekran.json")));
+    ASSERT_TRUE(opis.open(QIODevice::WriteOnly));
+    ASSERT_GT(opis.write(OpisEkranu(szerokosc, wysokosc)), 0);
+    opis.close();
+    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess dziecko;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + opis.fileName());
+    dziecko.setProcessEnvironment(env);
+    dziecko.setProcessChannelMode(QProcess::MergedChannels);
+    // A test before may have left the process in a folder since removed.
+    dziecko.setWorkingDirectory(QCoreApplication::applicationDirPath());
+    dziecko.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(t->test_suite_name()), QLatin1String(t->name()))});
+    const bool skonczyl = dziecko.waitForFinished(120000);
+    if (!skonczyl) {
+        dziecko.kill();
+        dziecko.waitForFinished();
+    }
+    const QString wyjscie = QString::fromLocal8Bit(dziecko.readAll());
+    EXPECT_TRUE(skonczyl) << wyjscie.toStdString();
+    EXPECT_EQ(dziecko.exitCode(), 0) << wyjscie.toStdString();
+    EXPECT_TRUE(wyjscie.contains(QLatin1String("[  PASSED  ] 1 test"))) << wyjscie.toStdString();
+}
+
 ZwyklaMaska::ZwyklaMaska() : m_poprzednia(::umask(022)) {}
 ZwyklaMaska::~ZwyklaMaska() { ::umask(m_poprzednia); }
 
@@ -175,6 +227,17 @@ int main(int argc, char** argv)
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(BezSynchronizacjiDysku));
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                       : qgetenv("QT_QPA_PLATFORM"));
+#ifdef ZV_TESTY_OKIEN
+    // Windows are shown on the smallest screen the program is made for, the
+    // one the guard measures them by.
+    QTemporaryDir ekran;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && ekran.isValid()) {
+        QFile opis(ekran.filePath(QStringLiteral("ekran.json")));
+        if (opis.open(QIODevice::WriteOnly) && opis.write(OpisEkranu(EkranMinimalny.width(), EkranMinimalny.height())) > 0 &&
+            opis.flush())
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(opis.fileName()));
+    }
+#endif
     // No test prints on a real printer: every printout goes to a PDF file.
     qputenv("ZORVANT_DRUK_PDF", "1");
     TaplikacjaTestow app(argc, argv);
