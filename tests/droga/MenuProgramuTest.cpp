@@ -6,6 +6,7 @@
 #include "../database/FirmaTestowa.h"
 #include "../shell/OkienkaTestowe.h"
 #include "EkranMinimalny.h"
+#include "FalszywaPomoc.h"
 
 #include "framework/core/Bledy.h"
 #include "payroll_lists/EdycjaSkladnika.h"
@@ -286,7 +287,7 @@ void AkcjeMenu(const QMenu* m, QList<QAction*>& akcje)
     for (QAction* a : m->actions()) {
         if (a->menu())
             AkcjeMenu(a->menu(), akcje);
-        else if (!a->isSeparator() && !a->objectName().isEmpty())
+        else if (!a->isSeparator())
             akcje << a;
     }
 }
@@ -304,6 +305,7 @@ QList<QAction*> AkcjeOkna(const QMainWindow* okno)
 class OknaMenu : public FirmaTestowa {
 protected:
     THakiCentrali haki;
+    TfalszywaPomoc pomoc; // the help rows ask it, not a viewer started for them
 
     void SetUp() override
     {
@@ -344,7 +346,7 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
     c->show();
     ZamykaczModalnych zamykacz;
     for (QAction* a : AkcjeOkna(c.get())) {
-        if (BezOkna(a->objectName()))
+        if (a->objectName().isEmpty() || BezOkna(a->objectName()))
             continue;
         try {
             c->WykonajAkcje(a->objectName());
@@ -361,6 +363,7 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
             plansze.emplace_back(p);
     EXPECT_GE(plansze.size(), 12u) << "the HR boards, the contacts and the registers stay open";
     ObrazEkranu("okna_menu_kaskada.png");
+    int wykonane = 0;
     for (const QPointer<QMainWindow>& p : plansze) {
         if (!p)
             continue;
@@ -372,9 +375,11 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
             if (!p || !a)
                 continue;
             const QString t = a->text();
-            if (!a->isEnabled() || t.contains(QLatin1String("Zamknij")) || t.contains(QLatin1String("Koniec")))
+            if (!a->isEnabled() || t.contains(QLatin1String("Zamknij")) || t.contains(QLatin1String("Koniec")) ||
+                t.contains(QLatin1String("Kopia zapasowa")))
                 continue;
             zamykacz.Zamykaj();
+            ++wykonane;
             try {
                 a->trigger();
             } catch (const EPrzerwanie&) {
@@ -386,6 +391,7 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
             QApplication::processEvents();
         }
     }
+    EXPECT_GT(wykonane, 150) << "the boards' rows were walked";
     EXPECT_FALSE(zamykacz.zamkniete.isEmpty());
     RecordProperty("modalne", zamykacz.zamkniete.join(QStringLiteral("; ")).toStdString());
 }
