@@ -376,7 +376,7 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
                 continue;
             const QString t = a->text();
             if (!a->isEnabled() || t.contains(QLatin1String("Zamknij")) || t.contains(QLatin1String("Koniec")) ||
-                t.contains(QLatin1String("Kopia zapasowa")))
+                t.contains(QLatin1String("Kopia zapasowa"))) // closes the open boards
                 continue;
             zamykacz.Zamykaj();
             ++wykonane;
