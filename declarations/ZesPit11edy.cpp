@@ -8,6 +8,7 @@
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/Zaokraglanie.h"
+#include "framework/ui/MiejsceOkien.h"
 #include "framework/ui/Obrazki.h"
 #include "framework/ui/OkienkaEdycji.h"
 #include "framework/ui/Straznik.h"
@@ -21,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -197,11 +197,10 @@ TokienkoZloty* KwotaPit(const QWidget* okno, int rubryka)
 
 void RozmiarEdycjiPit(QWidget* okno)
 {
-    // Never larger than the screen nor than the smallest one, 1366 x 768.
+    // Never larger, frame included, than the screen nor than the smallest
+    // one, 1366 x 768: the buttons below the pages stay in sight.
     const int bok = SkalujWartosc(800, okno);
-    QSize r(1366, 768);
-    if (const QScreen* e = okno->screen())
-        r = r.boundedTo(e->availableGeometry().size());
+    const QSize r = QSize(1366, 768).shrunkBy(RamkaOkna(okno)).boundedTo(NajwiekszyKlientOkna(okno));
     okno->resize(std::min(bok, r.width()), std::min(bok, r.height()));
 }
 

@@ -11,6 +11,7 @@
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/System.h"
+#include "framework/ui/MiejsceOkien.h"
 #include "framework/ui/ModulApli.h"
 #include "framework/ui/OdpowiedziTestowe.h"
 #include "framework/ui/Straznik.h"
@@ -358,7 +359,7 @@ QPoint TCentrala::WolnaPozycjaOkna() const
         const QPoint p = PozycjaOkna(i);
         bool zajeta = false;
         for (QWidget* w : spis)
-            if (w->pos() == p)
+            if (PozycjaZadanaOkna(w) == p)
                 zajeta = true;
         if (!zajeta)
             return p;
@@ -372,6 +373,7 @@ void TCentrala::UstawOkna()
     for (int i = 0; i < spis.size(); ++i) {
         spis[i]->move(PozycjaOkna(i));
         PrzywrocOkno(spis[i]);
+        UmiescNaEkranie(spis[i]);
     }
 }
 

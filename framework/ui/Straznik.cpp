@@ -1,6 +1,7 @@
 #include "framework/ui/Straznik.h"
 
 #include "framework/core/Komunikaty.h"
+#include "framework/ui/MiejsceOkien.h"
 
 #include <cstdio>
 
@@ -13,6 +14,11 @@ void ObsluzWyjatekWejscia() noexcept
         // the event loop must still go on.
         std::fputs("Zorvant: nie można pokazać błędu\n", stderr);
     }
+}
+
+TaplikacjaStrzezona::TaplikacjaStrzezona(int& argc, char** argv) : QApplication(argc, argv)
+{
+    ZainstalujMiejsceOkien();
 }
 
 bool TaplikacjaStrzezona::notify(QObject* odbiorca, QEvent* zdarzenie)

@@ -58,9 +58,10 @@ QMetaObject::Connection PolaczStrzezone(const Nadawca* nadawca, Sygnal sygnal, c
 }
 
 // The application object: the last net under every event handler, for an
-// exception that a handler let out after all.
+// exception that a handler let out after all. Its windows open wholly on the
+// screen (MiejsceOkien.h).
 class TaplikacjaStrzezona : public QApplication {
 public:
-    using QApplication::QApplication;
+    TaplikacjaStrzezona(int& argc, char** argv);
     bool notify(QObject* odbiorca, QEvent* zdarzenie) override;
 };

@@ -1,17 +1,32 @@
 // The main window's menus and tool bar as the running program builds them from
 // the rows every library registers: the same captions, places, separators,
 // shortcuts, tips and icons as the single table they replaced, and a window
-// behind every row.
+// behind every row; every window the menus open lies wholly on the smallest
+// screen, frame included, boards cascading over each other too.
+#include "../database/FirmaTestowa.h"
 #include "../shell/OkienkaTestowe.h"
+#include "EkranMinimalny.h"
+#include "FalszywaPomoc.h"
 
+#include "framework/core/Bledy.h"
+#include "payroll_lists/EdycjaSkladnika.h"
 #include "program/Instalatory.h"
+#include "shell/AdresWww.h"
 #include "shell/Centrala.h"
 #include "shell/HakiPowloki.h"
+#include "shell/MatkaPlansz.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QImage>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QSet>
+#include <QTimer>
 #include <QToolBar>
 #include <map>
 
@@ -184,4 +199,232 @@ TEST_F(MenuProgramu, TheMenusAndToolBarAreThoseOfTheProgramBeforeRowsWereRegiste
         const auto h = HakiCentrali().akcje.find(QString::fromLatin1(w->opis.nazwa));
         EXPECT_TRUE(h != HakiCentrali().akcje.end() && h->second) << w->opis.nazwa;
     }
+}
+
+namespace {
+
+// Every modal window (and pop-up menu) that opens is noted and closed at
+// once, so the actions that open one return; once Zamykaj() is called, so is
+// every other window opened after it (some wait for their own close).
+class ZamykaczModalnych {
+public:
+    QStringList zamkniete;
+
+    ZamykaczModalnych()
+    {
+        zegar.setInterval(15);
+        QObject::connect(&zegar, &QTimer::timeout, [this] {
+            if (QWidget* menu = QApplication::activePopupWidget())
+                menu->close();
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w && Fnowe)
+                for (QWidget* o : QApplication::topLevelWidgets())
+                    if (o->isVisible() && !Fznane.contains(o) && o->windowType() != Qt::ToolTip)
+                        w = o;
+            if (!w)
+                return;
+            zamkniete << QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" (") + w->windowTitle() + u')';
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->reject();
+            else
+                w->close();
+        });
+        zegar.start();
+    }
+    // The windows open now stay; any other is closed.
+    void Zamykaj()
+    {
+        Fnowe = true;
+        Fznane.clear();
+        for (QWidget* o : QApplication::topLevelWidgets())
+            if (o->isVisible())
+                Fznane.insert(o);
+    }
+
+private:
+    QTimer zegar;
+    bool Fnowe = false;
+    QSet<QWidget*> Fznane;
+};
+
+// The screen as the clerk would see it: every window shown, at its place,
+// with the assumed frame drawn around it.
+void ObrazEkranu(const char* nazwa)
+{
+    QImage ekran(EkranMinimalny, QImage::Format_RGB32);
+    ekran.fill(QColor(0, 96, 128));
+    QPainter p(&ekran);
+    QWidgetList okna = QApplication::topLevelWidgets();
+    std::stable_sort(okna.begin(), okna.end(), [](QWidget* a, QWidget* b) { return a->isModal() < b->isModal(); });
+    for (QWidget* w : okna) {
+        if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip)
+            continue;
+        p.fillRect(QRect(w->pos(), w->size().grownBy(RamkaZalozona)), QColor(40, 40, 120));
+        p.setPen(Qt::white);
+        p.drawText(w->pos() + QPoint(6, RamkaZalozona.top() - 10), w->windowTitle());
+        p.drawPixmap(w->pos() + QPoint(RamkaZalozona.left(), RamkaZalozona.top()), w->grab());
+    }
+    p.end();
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    EXPECT_TRUE(ekran.save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + QString::fromLatin1(nazwa)));
+}
+
+// What a menu row runs besides its window: the program's end, the firm's
+// close, programs of the system and the browser.
+bool BezOkna(const QString& akcja)
+{
+    static const QStringList pomijane = {
+        QStringLiteral("ACkoniec"),      QStringLiteral("ACcloseFirma"),  QStringLiteral("ACnotepad"),
+        QStringLiteral("ACwordpad"),     QStringLiteral("ACwyslijEmail"), QStringLiteral("ACwwwProgramu"),
+        QStringLiteral("ACwwwUpgrade"),  QStringLiteral("ACpomocTematy"), QStringLiteral("ACpomoc"),
+        QStringLiteral("ACminimalizuj"),
+    };
+    return pomijane.contains(akcja);
+}
+
+void AkcjeMenu(const QMenu* m, QList<QAction*>& akcje)
+{
+    for (QAction* a : m->actions()) {
+        if (a->menu())
+            AkcjeMenu(a->menu(), akcje);
+        else if (!a->isSeparator())
+            akcje << a;
+    }
+}
+
+QList<QAction*> AkcjeOkna(const QMainWindow* okno)
+{
+    QList<QAction*> akcje;
+    if (okno->menuWidget())
+        for (const QAction* a : static_cast<const QMenuBar*>(okno->menuWidget())->actions())
+            if (a->menu())
+                AkcjeMenu(a->menu(), akcje);
+    return akcje;
+}
+
+class OknaMenu : public FirmaTestowa {
+protected:
+    THakiCentrali haki;
+    TfalszywaPomoc pomoc; // the help rows ask it, not a viewer started for them
+
+    void SetUp() override
+    {
+        FirmaTestowa::SetUp();
+        haki = HakiCentrali();
+        Tuzytkownik admin;
+        admin.Admin = true;
+        FirmaTestu().UstawUzytkownika(admin);
+        ZainstalujBiblioteki();
+        ZainstalujHakiPowloki(SciezkiTestu());
+        // The modules the main window makes at start.
+        NowyModulBazy(FirmaTestu().Uzytkownik());
+        ZalozModulSkladn();
+        HakPrzegladarki = [](const QUrl&) { return true; };
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                w->close();
+        QApplication::processEvents();
+        HakPrzegladarki = nullptr;
+        HakiCentrali() = haki;
+        FirmaTestowa::TearDown();
+    }
+};
+
+} // namespace
+
+// Every row of the main window's menus on a fresh firm, the boards they open
+// left open so each next one cascades over them, then every row of those
+// boards' own menus: the guard of the test kit fails any window whose frame
+// leaves the screen.
+TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(QPoint(0, 0), EkranMinimalny));
+    auto c = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
+    c->show();
+    ZamykaczModalnych zamykacz;
+    for (QAction* a : AkcjeOkna(c.get())) {
+        if (a->objectName().isEmpty() || BezOkna(a->objectName()))
+            continue;
+        try {
+            c->WykonajAkcje(a->objectName());
+        } catch (const EPrzerwanie&) {
+            // refused with a message, as on an empty firm
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << a->objectName().toStdString() << ": " << e.what();
+        }
+        QApplication::processEvents();
+    }
+    std::vector<QPointer<QMainWindow>> plansze;
+    for (QWidget* w : c->WydajSpisFormEkranu())
+        if (auto* p = qobject_cast<QMainWindow*>(w))
+            plansze.emplace_back(p);
+    EXPECT_GE(plansze.size(), 12u) << "the HR boards, the contacts and the registers stay open";
+    ObrazEkranu("okna_menu_kaskada.png");
+    int wykonane = 0;
+    for (const QPointer<QMainWindow>& p : plansze) {
+        if (!p)
+            continue;
+        // An action may build the board's menus anew.
+        QList<QPointer<QAction>> akcje;
+        for (QAction* a : AkcjeOkna(p))
+            akcje << a;
+        for (const QPointer<QAction>& a : akcje) {
+            if (!p || !a)
+                continue;
+            const QString t = a->text();
+            if (!a->isEnabled() || t.contains(QLatin1String("Zamknij")) || t.contains(QLatin1String("Koniec")) ||
+                t.contains(QLatin1String("Kopia zapasowa"))) // closes the open boards
+                continue;
+            zamykacz.Zamykaj();
+            ++wykonane;
+            try {
+                a->trigger();
+            } catch (const EPrzerwanie&) {
+                // refused with a message, as on an empty firm
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << p->windowTitle().toStdString() << ": " << a->objectName().toStdString() << " "
+                              << t.toStdString() << ": " << e.what();
+            }
+            QApplication::processEvents();
+        }
+    }
+    EXPECT_GT(wykonane, 150) << "the boards' rows were walked";
+    EXPECT_FALSE(zamykacz.zamkniete.isEmpty());
+    RecordProperty("modalne", zamykacz.zamkniete.join(QStringLiteral("; ")).toStdString());
+}
+
+// The component editor opens beside its list window; with the list at the
+// screen's bottom right it is kept on the screen, its frame too.
+TEST_F(OknaMenu, TheComponentEditorBesideAListAtTheBottomRightStaysOnTheScreen)
+{
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(QPoint(0, 0), EkranMinimalny));
+    QWidget lista;
+    lista.setWindowTitle(QStringLiteral("Lista płac"));
+    lista.resize(600, 300);
+    lista.move(EkranMinimalny.width() - 620, EkranMinimalny.height() - 340);
+    lista.show();
+    TparamPlace param;
+    param.Xstatus.RokListy = 2026;
+    param.Xstatus.MscListy = 3;
+    param.Xstatus.NazTabeli = QStringLiteral("Lista 03");
+    TkatalogSkladnikow katalog;
+    TopisSkladnika typ;
+    typ.SKsymbol = QStringLiteral("PREM");
+    typ.SKnazwa = QStringLiteral("Premia");
+    typ.SKczytaj = QStringLiteral("W");
+    typ.SKdialog = QStringLiteral("Kwota;");
+    typ.SKmetoda = me_KwotaKlw;
+    katalog.Opisy.push_back(typ);
+    TskladnikPlacy sp;
+    sp.SKopis = typ;
+    EdytujSkladnik(&lista, param, param, katalog, 1, sp, [](int, const TskladnikPlacy&) {});
+    std::unique_ptr<TLisEdySkladn> e(TLisEdySkladn::Otwarty());
+    ASSERT_NE(e, nullptr);
+    const QRect ramka(e->pos(), e->size().grownBy(RamkaZalozona));
+    EXPECT_TRUE(QRect(QPoint(0, 0), EkranMinimalny).contains(ramka)) << ramka.x() << "," << ramka.y() << " "
+                                                                     << ramka.width() << " x " << ramka.height();
+    ObrazEkranu("okna_menu_edytor_skladnika.png");
 }

@@ -83,7 +83,11 @@ TEST_F(FirmaStartTest, ClosingTheFirmClosesItsConnectionBeforeTheChoice)
 
 TEST_F(FirmaStartTest, ATickedResolutionBoxIsWrittenToTheFile)
 {
-    // The offscreen screen is 800 x 600: too small, so a question.
+    // A screen of 800 x 600 is too small: a question.
+    if (!NaEkranie(800, 600)) {
+        UruchomNaEkranie(800, 600);
+        return;
+    }
     CzytajUstawienia(FirmaTestu().Instalacja().Ustawienia());
     Odpowiedzi("OK nie_pokazuj\n");
     EXPECT_TRUE(BadajRozdzielczosc(nullptr, FirmaTestu().Instalacja().Ustawienia()));

@@ -2,6 +2,9 @@
 #include "EkranMinimalny.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,6 +19,8 @@
 // The widget kit runs under a QApplication; the core kit has no Widgets and
 // runs under a QGuiApplication (fonts and painting need no more).
 #ifdef ZV_TESTY_OKIEN
+#include "framework/ui/MiejsceOkien.h"
+
 #include <QApplication>
 #include <QWidget>
 using TaplikacjaTestow = QApplication;
@@ -41,22 +46,38 @@ class ResetSkryptu : public ::testing::EmptyTestEventListener {
 };
 
 #ifdef ZV_TESTY_OKIEN
-// Every window a test shows fits the smallest screen the program is made for
-// when it opens; a larger one cannot be used there. Menus and tips are not
-// windows a clerk moves or resizes, and a maximized window takes the screen
-// it is on, whatever its size.
+// Every window a test shows lies wholly on the smallest screen the program is
+// made for (its frame too) when it opens: a larger one, or one placed partly
+// off it, hides its buttons there. The frame is the platform's once a window
+// manager has framed the window, else the assumed one from the window's
+// place on (where a window moved before it is mapped gets its frame). Menus
+// and tips are not windows a clerk moves or resizes, and a maximized window
+// takes the screen it is on, whatever its size. Checked once the window is
+// shown, after the program has placed it.
 class StrazRozmiaruOkien : public QObject {
+    static QRect Ramka(const QWidget* w)
+    {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen") && w->frameGeometry() != w->geometry())
+            return w->frameGeometry();
+        const bool bezRamki = (w->windowFlags() & Qt::FramelessWindowHint) || w->windowType() == Qt::SplashScreen;
+        return QRect(w->pos(), bezRamki ? w->size() : w->size().grownBy(RamkaZalozona));
+    }
+
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Show && o->isWidgetType()) {
+        if (e->type() == QEvent::ShowToParent && o->isWidgetType()) {
             const auto* w = static_cast<const QWidget*>(o);
             const Qt::WindowType typ = w->windowType();
-            if (w->isWindow() && typ != Qt::Popup && typ != Qt::ToolTip &&
-                !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
-                (w->width() > EkranMinimalny.width() || w->height() > EkranMinimalny.height()))
+            if (!w->isWindow() || !w->isVisible() || typ == Qt::Popup || typ == Qt::ToolTip ||
+                w->testAttribute(Qt::WA_DontShowOnScreen) ||
+                (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+                return false;
+            const QRect ramka = Ramka(w);
+            if (!QRect(QPoint(0, 0), EkranMinimalny).contains(ramka))
                 ADD_FAILURE() << "window " << w->metaObject()->className() << " \""
                               << w->objectName().toStdString() << "\" (" << w->windowTitle().toStdString()
-                              << ") opens " << w->width() << " x " << w->height() << ", more than "
+                              << ") opens with its frame " << ramka.width() << " x " << ramka.height() << " at "
+                              << ramka.x() << "," << ramka.y() << ", not wholly on a screen of "
                               << EkranMinimalny.width() << " x " << EkranMinimalny.height();
         }
         return false;
@@ -136,6 +157,55 @@ int BityPraw(const QString& sciezka)
     return static_cast<int>(st.st_mode & 07777);
 }
 
+namespace {
+
+// A screen description for the offscreen platform.
+QByteArray OpisEkranu(int szerokosc, int wysokosc)
+{
+    return QStringLiteral(R"({"screens": [{"name": "Ekran", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                          R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+        .arg(szerokosc)
+        .arg(wysokosc)
+        .toUtf8();
+}
+
+} // namespace
+
+bool NaEkranie(int szerokosc, int wysokosc)
+{
+    const QScreen* e = QGuiApplication::primaryScreen();
+    return e && e->geometry().size() == QSize(szerokosc, wysokosc);
+}
+
+void UruchomNaEkranie(int szerokosc, int wysokosc)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile opis(folder.filePath(QStringLiteral("ekran.json")));
+    ASSERT_TRUE(opis.open(QIODevice::WriteOnly));
+    ASSERT_GT(opis.write(OpisEkranu(szerokosc, wysokosc)), 0);
+    opis.close();
+    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess dziecko;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + opis.fileName());
+    dziecko.setProcessEnvironment(env);
+    dziecko.setProcessChannelMode(QProcess::MergedChannels);
+    // A test before may have left the process in a folder since removed.
+    dziecko.setWorkingDirectory(QCoreApplication::applicationDirPath());
+    dziecko.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(t->test_suite_name()), QLatin1String(t->name()))});
+    const bool skonczyl = dziecko.waitForFinished(120000);
+    if (!skonczyl) {
+        dziecko.kill();
+        dziecko.waitForFinished();
+    }
+    const QString wyjscie = QString::fromLocal8Bit(dziecko.readAll());
+    EXPECT_TRUE(skonczyl) << wyjscie.toStdString();
+    EXPECT_EQ(dziecko.exitCode(), 0) << wyjscie.toStdString();
+    EXPECT_TRUE(wyjscie.contains(QLatin1String("[  PASSED  ] 1 test"))) << wyjscie.toStdString();
+}
+
 ZwyklaMaska::ZwyklaMaska() : m_poprzednia(::umask(022)) {}
 ZwyklaMaska::~ZwyklaMaska() { ::umask(m_poprzednia); }
 
@@ -157,10 +227,23 @@ int main(int argc, char** argv)
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(BezSynchronizacjiDysku));
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                       : qgetenv("QT_QPA_PLATFORM"));
+#ifdef ZV_TESTY_OKIEN
+    // Windows are shown on the smallest screen the program is made for, the
+    // one the guard measures them by.
+    QTemporaryDir ekran;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && ekran.isValid()) {
+        QFile opis(ekran.filePath(QStringLiteral("ekran.json")));
+        if (opis.open(QIODevice::WriteOnly) && opis.write(OpisEkranu(EkranMinimalny.width(), EkranMinimalny.height())) > 0 &&
+            opis.flush())
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(opis.fileName()));
+    }
+#endif
     // No test prints on a real printer: every printout goes to a PDF file.
     qputenv("ZORVANT_DRUK_PDF", "1");
     TaplikacjaTestow app(argc, argv);
 #ifdef ZV_TESTY_OKIEN
+    // As the program's application object does.
+    ZainstalujMiejsceOkien();
     StrazRozmiaruOkien straz;
     app.installEventFilter(&straz);
 #endif

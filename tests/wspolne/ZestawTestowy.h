@@ -114,6 +114,13 @@ double StosunekCzasow(const std::function<void()>& maly, const std::function<voi
 // The permission bits of the entry itself (0600, 0644, ...); -1 when there is none.
 int BityPraw(const QString& sciezka);
 
+// Widget tests run on an offscreen screen of the smallest size the program is
+// made for. A test needing another size calls this when NaEkranie(rozmiar) is
+// false: it runs again in a child process on an offscreen screen of that size
+// and takes the child's verdict.
+bool NaEkranie(int szerokosc, int wysokosc);
+void UruchomNaEkranie(int szerokosc, int wysokosc);
+
 // The usual umask (022, under which a plain new file would be 0644) for one
 // scope; the previous one is put back at its end.
 class ZwyklaMaska {

@@ -1,0 +1,142 @@
+#include "MiejsceOkien.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kPozycjaZadana = "zv_pozycja_zadana";
+constexpr const char* kPozycjaPrzesunieta = "zv_pozycja_przesunieta";
+
+// A window the clerk moves and sizes: not a menu, tip or drop-down list,
+// which place themselves, nor one filling its screen.
+bool OknoNaEkranie(const QWidget* w)
+{
+    if (!w->isWindow() || w->testAttribute(Qt::WA_DontShowOnScreen))
+        return false;
+    const Qt::WindowType typ = w->windowType();
+    if (typ == Qt::Popup || typ == Qt::ToolTip || typ == Qt::Desktop)
+        return false;
+    return !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized));
+}
+
+bool PlatformaZnaRamki()
+{
+    const QString p = QGuiApplication::platformName();
+    return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
+}
+
+// The frame the platform reports, when it knows one.
+bool RamkaZnana(const QWidget* okno)
+{
+    return PlatformaZnaRamki() && okno->testAttribute(Qt::WA_WState_Created) &&
+           okno->frameGeometry() != okno->geometry();
+}
+
+class TmiejsceOkien : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::Show && !e->spontaneous() && OknoNaEkranie(w)) {
+            w->setProperty(kRamkaSprawdzona, RamkaZnana(w));
+            UmiescNaEkranie(w);
+        } else if (e->type() == QEvent::Move && e->spontaneous() && w->isWindow() &&
+                   !w->property(kRamkaSprawdzona).toBool() && RamkaZnana(w) && OknoNaEkranie(w)) {
+            // The window manager has framed it: once more with the real frame.
+            w->setProperty(kRamkaSprawdzona, true);
+            UmiescNaEkranie(w);
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kRamkaSprawdzona = "zv_ramka_sprawdzona";
+};
+
+} // namespace
+
+QMargins ZalozonaRamkaOkna() { return QMargins(5, 32, 5, 5); }
+
+QMargins RamkaOkna(const QWidget* okno)
+{
+    if (!okno || (okno->windowFlags() & Qt::FramelessWindowHint) || okno->windowType() == Qt::Popup ||
+        okno->windowType() == Qt::ToolTip || okno->windowType() == Qt::SplashScreen)
+        return QMargins();
+    if (RamkaZnana(okno)) {
+        const QRect r = okno->frameGeometry();
+        const QRect g = okno->geometry();
+        return QMargins(g.left() - r.left(), g.top() - r.top(), r.right() - g.right(), r.bottom() - g.bottom());
+    }
+    return ZalozonaRamkaOkna();
+}
+
+QRect ProstokatRamkiOkna(const QWidget* okno)
+{
+    if (RamkaZnana(okno))
+        return okno->frameGeometry();
+    const QMargins m = RamkaOkna(okno);
+    return QRect(okno->pos(), okno->size().grownBy(m));
+}
+
+QRect EkranOkna(const QWidget* okno)
+{
+    const QScreen* ekran = QGuiApplication::screenAt(ProstokatRamkiOkna(okno).center());
+    if (!ekran)
+        ekran = okno->screen();
+    if (!ekran)
+        ekran = QGuiApplication::primaryScreen();
+    return ekran ? ekran->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QSize NajwiekszyKlientOkna(const QWidget* okno) { return EkranOkna(okno).size().shrunkBy(RamkaOkna(okno)); }
+
+void UmiescNaEkranie(QWidget* okno)
+{
+    if (!okno)
+        return;
+    const QRect ekran = EkranOkna(okno);
+    const QSize klient = okno->size().boundedTo(NajwiekszyKlientOkna(okno));
+    if (klient != okno->size())
+        okno->resize(klient);
+    const QRect ramka = ProstokatRamkiOkna(okno);
+    // Right and bottom edges first: a frame larger than the screen even at
+    // its minimum size keeps its title bar in sight.
+    QPoint p = ramka.topLeft();
+    p.rx() = std::max(std::min(p.x(), ekran.right() + 1 - ramka.width()), ekran.left());
+    p.ry() = std::max(std::min(p.y(), ekran.bottom() + 1 - ramka.height()), ekran.top());
+    if (p != ramka.topLeft()) {
+        const QPoint zadana = okno->pos();
+        okno->move(okno->pos() + (p - ramka.topLeft()));
+        okno->setProperty(kPozycjaZadana, zadana);
+        okno->setProperty(kPozycjaPrzesunieta, okno->pos());
+    }
+}
+
+QPoint PozycjaZadanaOkna(const QWidget* okno)
+{
+    // Valid while the window stays where it was moved to.
+    if (okno->property(kPozycjaPrzesunieta).toPoint() == okno->pos() && okno->property(kPozycjaZadana).isValid())
+        return okno->property(kPozycjaZadana).toPoint();
+    return okno->pos();
+}
+
+void ZainstalujMiejsceOkien()
+{
+    static QPointer<TmiejsceOkien> filtr;
+    if (!qApp || filtr)
+        return;
+    filtr = new TmiejsceOkien(qApp);
+    qApp->installEventFilter(filtr);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Every window opens wholly on the screen, its frame included: one placing a
+// window at the pointer, under a control or in a cascade need not count the
+// screen's edges itself, and one larger than the screen is made smaller (its
+// layout or scrolled content takes it) so its buttons are in sight.
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// The frame a window is taken to have while the platform tells none (not
+// mapped yet, offscreen, an X server without a window manager): a title bar
+// and borders no smaller than those of the usual window managers.
+QMargins ZalozonaRamkaOkna();
+// The window's frame: the platform's once it knows it, else the assumed one;
+// none for a frameless window.
+QMargins RamkaOkna(const QWidget* okno);
+// The screen rectangle the frame takes: it starts at pos(), as a window moved
+// there before it is mapped is placed by the window manager.
+QRect ProstokatRamkiOkna(const QWidget* okno);
+// The available area of the screen the window is on.
+QRect EkranOkna(const QWidget* okno);
+// The largest client of the window whose frame still fits its screen.
+QSize NajwiekszyKlientOkna(const QWidget* okno);
+// Makes the window smaller when its frame is larger than its screen (no
+// smaller than its minimum size) and moves it so the frame lies on it.
+void UmiescNaEkranie(QWidget* okno);
+// Where the window was put before UmiescNaEkranie moved it (a cascade's
+// place stays taken); its pos() when it was not moved.
+QPoint PozycjaZadanaOkna(const QWidget* okno);
+// From now on every window the application shows (dialogs, boards, pickers;
+// not menus and tips) is placed by UmiescNaEkranie as it opens.
+void ZainstalujMiejsceOkien();
