@@ -29,13 +29,6 @@
 
 inline bool PodX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
-// The name of the running test, as --gtest_filter takes it.
-inline QString BiezacyTest()
-{
-    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
-    return QString::fromLatin1(t->test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(t->name());
-}
-
 // Starts xdotool with the arguments; the event loop keeps turning meanwhile.
 inline QProcess* Xdotool(const QStringList& argumenty, QObject* wlasciciel)
 {
@@ -295,19 +288,7 @@ inline void UruchomPodXvfb(const TopcjePodX& opcje = {})
         env.insert(QStringLiteral("ZV_MENEDZER_OKIEN"), QStringLiteral("openbox"));
     }
 
-    QProcess dziecko;
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    dziecko.setProcessEnvironment(env);
-    dziecko.setProcessChannelMode(QProcess::MergedChannels);
-    dziecko.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + BiezacyTest()});
-    const bool skonczyl = dziecko.waitForFinished(opcje.czasMs);
-    if (!skonczyl) {
-        dziecko.kill();
-        dziecko.waitForFinished();
-    }
-    const std::string wyjscie = (opcje.menedzerOkien ? "[with openbox]\n" : "[without a window manager]\n") +
-                                QString::fromLocal8Bit(dziecko.readAll()).toStdString();
-    EXPECT_TRUE(skonczyl) << "the run under X did not end in " << opcje.czasMs / 1000 << " s\n" << wyjscie;
-    EXPECT_EQ(dziecko.exitCode(), 0) << wyjscie;
-    EXPECT_NE(wyjscie.find("[  PASSED  ] 1 test"), std::string::npos) << wyjscie;
+    UruchomTestWDziecku(env, opcje.czasMs,
+                        opcje.menedzerOkien ? "[with openbox]" : "[without a window manager]");
 }

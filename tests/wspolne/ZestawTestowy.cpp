@@ -185,25 +185,30 @@ void UruchomNaEkranie(int szerokosc, int wysokosc)
     ASSERT_TRUE(opis.open(QIODevice::WriteOnly));
     ASSERT_GT(opis.write(OpisEkranu(szerokosc, wysokosc)), 0);
     opis.close();
-    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
-    QProcess dziecko;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + opis.fileName());
+    UruchomTestWDziecku(env, 120000);
+}
+
+void UruchomTestWDziecku(const QProcessEnvironment& env, int czasMs, const char* naglowek)
+{
+    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    QProcess dziecko;
     dziecko.setProcessEnvironment(env);
     dziecko.setProcessChannelMode(QProcess::MergedChannels);
     // A test before may have left the process in a folder since removed.
     dziecko.setWorkingDirectory(QCoreApplication::applicationDirPath());
     dziecko.start(QCoreApplication::applicationFilePath(),
                   {QStringLiteral("--gtest_filter=%1.%2").arg(QLatin1String(t->test_suite_name()), QLatin1String(t->name()))});
-    const bool skonczyl = dziecko.waitForFinished(120000);
+    const bool skonczyl = dziecko.waitForFinished(czasMs);
     if (!skonczyl) {
         dziecko.kill();
         dziecko.waitForFinished();
     }
-    const QString wyjscie = QString::fromLocal8Bit(dziecko.readAll());
-    EXPECT_TRUE(skonczyl) << wyjscie.toStdString();
-    EXPECT_EQ(dziecko.exitCode(), 0) << wyjscie.toStdString();
-    EXPECT_TRUE(wyjscie.contains(QLatin1String("[  PASSED  ] 1 test"))) << wyjscie.toStdString();
+    const std::string wyjscie = std::string(naglowek) + '\n' + QString::fromLocal8Bit(dziecko.readAll()).toStdString();
+    EXPECT_TRUE(skonczyl) << "the child run did not end in " << czasMs / 1000 << " s\n" << wyjscie;
+    EXPECT_EQ(dziecko.exitCode(), 0) << wyjscie;
+    EXPECT_NE(wyjscie.find("[  PASSED  ] 1 test"), std::string::npos) << wyjscie;
 }
 
 ZwyklaMaska::ZwyklaMaska() : m_poprzednia(::umask(022)) {}

@@ -6,6 +6,7 @@
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
 
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QtCore/qtestsupport_core.h>
 #include <deque>
@@ -120,6 +121,11 @@ int BityPraw(const QString& sciezka);
 // and takes the child's verdict.
 bool NaEkranie(int szerokosc, int wysokosc);
 void UruchomNaEkranie(int szerokosc, int wysokosc);
+
+// Runs the running test again in a child process with the environment and
+// takes its verdict (the child's output, under the heading, shown on a
+// failure); the child is killed after czasMs.
+void UruchomTestWDziecku(const QProcessEnvironment& env, int czasMs, const char* naglowek = "");
 
 // The usual umask (022, under which a plain new file would be 0644) for one
 // scope; the previous one is put back at its end.
