@@ -1,5 +1,5 @@
 #pragma once
-// Text files in the program's encodings, read and written whole (QSaveFile).
+// Text files in the program's encodings, read and written whole (ZapiszPlikPrywatny).
 // These show their own failures through the message service (PokazWyjatek)
 // and give false, so they sit above both the code pages and the messages.
 #include "framework/core/StronyKodowe.h"
