@@ -172,6 +172,28 @@ int NazwijUkryty(int fd, const QString& folder, const QString& nazwa, QByteArray
     return EEXIST;
 }
 
+// A temporary file beside the file cel, for writing it whole: unnamed where
+// the file system has such files, else under the one hidden naming (its
+// path in nazwany, empty for an unnamed file). Raises naming cel.
+int OtworzTymczasowy(const QString& cel, QByteArray& nazwany)
+{
+    const QFileInfo info(cel);
+    const QString folder = info.absolutePath();
+    nazwany.clear();
+    int fd = OtworzBezNazwy(Nazwa(folder));
+    if (fd < 0) {
+        const QString tekst = QStringLiteral("Nie można zapisać pliku \"%1\" (%2).");
+        if (!BezPlikowBezNazwy(errno))
+            Odmow(tekst, cel, errno);
+        fd = UtworzTymczasowyObok(folder, info.fileName(), nazwany);
+        if (fd < 0) {
+            nazwany.clear();
+            Odmow(tekst, cel, errno);
+        }
+    }
+    return fd;
+}
+
 // Gives an unnamed file its name, never replacing an entry: 0 or the errno
 // (EEXIST when the name is taken).
 int NadajNazwePlikowiBezNazwy(int fd, const QByteArray& c)
@@ -291,29 +313,17 @@ void UsunPozostalosciWg(const QString& folder, const std::function<bool(const QB
 TplikRoboczy OtworzPlikRoboczy(const QString& cel)
 {
     WymagajPelnejSciezki(cel);
-    const QFileInfo info(cel);
-    const QString folder = info.absolutePath();
-    const QString tekst = QStringLiteral("Nie można zapisać pliku \"%1\" (%2).");
     TplikRoboczy p;
-    p.fd = OtworzBezNazwy(Nazwa(folder));
-    if (p.fd >= 0) {
-        p.sciezka = QFile::decodeName(SciezkaDeskryptora(p.fd));
-    } else {
-        if (!BezPlikowBezNazwy(errno))
-            Odmow(tekst, cel, errno);
-        QByteArray nazwa;
-        p.fd = UtworzTymczasowyObok(folder, info.fileName(), nazwa);
-        if (p.fd < 0)
-            Odmow(tekst, cel, errno);
-        p.sciezka = QFile::decodeName(nazwa);
-        p.nazwany = true;
-    }
+    QByteArray nazwa;
+    p.fd = OtworzTymczasowy(cel, nazwa);
+    p.nazwany = !nazwa.isEmpty();
+    p.sciezka = QFile::decodeName(p.nazwany ? nazwa : SciezkaDeskryptora(p.fd));
     if (::fchmod(p.fd, 0600) != 0) {
         const int kod = errno;
         ::close(p.fd);
         if (p.nazwany)
             ::unlink(Nazwa(p.sciezka).constData());
-        Odmow(tekst, cel, kod);
+        Odmow(QStringLiteral("Nie można zapisać pliku \"%1\" (%2)."), cel, kod);
     }
     return p;
 }
@@ -328,16 +338,7 @@ TzapisPlikuPrywatnego::TzapisPlikuPrywatnego(const QString& plik) : Fplik(plik)
     const QFileInfo info(plik);
     const QString folder = info.absolutePath();
     UsunPozostalosciZapisow(folder);
-    Ffd = OtworzBezNazwy(Nazwa(folder));
-    if (Ffd < 0) {
-        if (!BezPlikowBezNazwy(errno))
-            Odmow(tekst, plik, errno);
-        Ffd = UtworzTymczasowyObok(folder, info.fileName(), Ftymczasowy);
-        if (Ffd < 0) {
-            Ftymczasowy.clear();
-            Odmow(tekst, plik, errno);
-        }
-    }
+    Ffd = OtworzTymczasowy(plik, Ftymczasowy);
     // Owner-only before the first byte, whatever the umask.
     if (::fchmod(Ffd, 0600) != 0) {
         const int kod = errno;
@@ -459,16 +460,7 @@ QString ZapiszPlikPrywatnyPodWolnaNazwa(const QString& proponowana, const QByteA
     // An unnamed file; else a hidden name no reader of the folder takes for a
     // finished file (wzor, empty for an unnamed one).
     QByteArray wzor;
-    int fd = OtworzBezNazwy(Nazwa(folder));
-    if (fd < 0) {
-        if (!BezPlikowBezNazwy(errno))
-            Odmow(tekst, proponowana, errno);
-        fd = UtworzTymczasowyObok(folder, info.fileName(), wzor);
-        if (fd < 0) {
-            wzor.clear();
-            Odmow(tekst, proponowana, errno);
-        }
-    }
+    int fd = OtworzTymczasowy(proponowana, wzor);
     const auto usun = [&] {
         if (fd >= 0)
             ::close(fd);

@@ -394,11 +394,7 @@ public:
         okno->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(okno, 5000));
         s->setFocus();
-        const auto punkt = [&](int w) {
-            const QModelIndex i = s->model()->index(w, stawka);
-            s->scrollTo(i);
-            return KlikX(s->viewport(), s->visualRect(i).center());
-        };
+        const auto punkt = [&](int w) { return KlikKomorkiX(s, w, stawka); };
         ZainstalujOknaKomunikatow();
         const auto wroc = qScopeGuard([] { UstawUslugeKomunikatow(&Skrypt()); });
         QObject procesy;

@@ -45,11 +45,7 @@ TEST_F(PlanszaListy, UnderAnXServerKeysTypedAtOnceAfterClickingAnotherRowReachIt
     okno->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(okno, 5000));
     s->setFocus();
-    const auto punkt = [&](int wiersz) {
-        const QModelIndex i = s->model()->index(wiersz, stawka);
-        s->scrollTo(i);
-        return KlikX(s->viewport(), s->visualRect(i).center());
-    };
+    const auto punkt = [&](int wiersz) { return KlikKomorkiX(s, wiersz, stawka); };
     // The questions in the program's own message boxes, as the clerk sees them.
     ZainstalujOknaKomunikatow();
     const auto wroc = qScopeGuard([] { UstawUslugeKomunikatow(&Skrypt()); });

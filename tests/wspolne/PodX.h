@@ -5,6 +5,7 @@
 // the real ones. A test calls UruchomPodXvfb() when PodX() is false: the test
 // starts the server, then runs itself again in a child process on the xcb
 // platform against it, and takes the child's verdict.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -62,6 +63,14 @@ inline QStringList KlikX(const QWidget* w, QPoint punkt, int klikow = 1)
             QStringLiteral("80"),        QStringLiteral("1")};
 }
 inline QStringList KlikX(const QWidget* w) { return KlikX(w, w->rect().center()); }
+
+// xdotool's arguments for a click on a cell of a grid, scrolled into sight.
+inline QStringList KlikKomorkiX(QAbstractItemView* siatka, int wiersz, int kolumna)
+{
+    const QModelIndex i = siatka->model()->index(wiersz, kolumna);
+    siatka->scrollTo(i);
+    return KlikX(siatka->viewport(), siatka->visualRect(i).center());
+}
 
 // xdotool's arguments for a text typed at once, then Enter ("type" takes one
 // argument as text, then goes on).
