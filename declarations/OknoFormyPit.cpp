@@ -104,7 +104,7 @@ int Wybrany(const std::array<QRadioButton*, 3>& radia)
 void TOknoFormyPit::GrupaZakresu()
 {
     Grupa(this, Uklad, QStringLiteral(" Zakres "), RadioZakres,
-          {"Aktualnie wskazywana osoba", "Komplet osób figurujacych w zestawieniu list",
+          {"Aktualnie wskazywana osoba", "Komplet osób figurujących w zestawieniu list",
            "Od wskazywanej osoby do końca zestawienia"});
 }
 

@@ -262,7 +262,7 @@ void PracodawcaXmlPPK()
         ElementPPK(QStringLiteral("DOK_TOZ_TYP"), typ, false, QStringLiteral("XBrak kodu dokumentu właściciela"),
                    kDaneFirmy);
         ElementPPK(QStringLiteral("DOK_TOZ_SYM"), f.O_NUMDOKUM, false,
-                   QStringLiteral("XBrak n-ru dokumentu właściciela"), kDaneFirmy);
+                   QStringLiteral("XBrak numeru dokumentu właściciela"), kDaneFirmy);
     }
     ElementPPK(QStringLiteral("NR_UMOWY_PPK"), f.I_UMOWA_PPK, false);
     ElementPPK(QStringLiteral("KONTAKT"), f.I_OSOBA_PPK, false);
@@ -464,14 +464,14 @@ void CsvRejestracja()
         U("KONTAKT_TELEFON", TelefonPPK(Koresp(R.Z_Telefon, R.Telefon), false));
         U("DATA_ZATRUDNIENIA", DataPPK(R.Zatrudniony), "XBrak daty zatrudnienia");
         U("ADR_ZAMIESZKANIA_ULICA", R.Ulica);
-        U("ADR_ZAMIESZKANIA_NR_DOMU", R.Dom, "XBrak n-ru domu zamieszk.");
+        U("ADR_ZAMIESZKANIA_NR_DOMU", R.Dom, "XBrak numeru domu zamieszk.");
         U("ADR_ZAMIESZKANIA_NR_MIESZ", R.Mieszk);
         U("ADR_ZAMIESZKANIA_KOD_POCZ", R.Kod, "XBrak kodu pocztowego zamieszk.");
         U("ADR_ZAMIESZKANIA_POCZ", R.Poczta);
         U("ADR_ZAMIESZKANIA_MSC", R.Miasto, "XBrak miejscowości zamieszk.");
         U("ADR_ZAMIESZKANIA_KRAJ", KodKrajuPPK(R.Kraj, QStringLiteral("Kraj zamieszk.")));
         U("ADR_KORESPOND_ULICA", Koresp(R.Z_Ulica, R.Ulica));
-        U("ADR_KORESPOND_NR_DOMU", Koresp(R.Z_Dom, R.Dom), "XBrak n-ru domu do korespond.");
+        U("ADR_KORESPOND_NR_DOMU", Koresp(R.Z_Dom, R.Dom), "XBrak numeru domu do korespond.");
         U("ADR_KORESPOND_NR_MIESZ", Koresp(R.Z_Mieszk, R.Mieszk));
         U("ADR_KORESPOND_KOD_POCZ", Koresp(R.Z_Kod, R.Kod), "XBrak kodu pocztowego do korespond.");
         U("ADR_KORESPOND_POCZ", Koresp(R.Z_Poczta, R.Poczta));
@@ -603,13 +603,13 @@ void XmlRejestracja()
         E("ADR_ZAM_KOD_POCZ", R.Kod, true, "XBrak kodu pocztowego zamieszk.");
         E("ADR_ZAM_MSC", R.Miasto, true, "XBrak miejscowości zamieszk.");
         E("ADR_ZAM_ULICA", R.Ulica, false);
-        E("ADR_ZAM_NR_DOMU", R.Dom, true, "XBrak n-ru domu zamieszk.");
+        E("ADR_ZAM_NR_DOMU", R.Dom, true, "XBrak numeru domu zamieszk.");
         E("ADR_ZAM_NR_MIESZ", R.Mieszk, false);
         E("ADR_KOR_KRAJ", KodKrajuPPK(Koresp(R.Z_Kraj, R.Kraj), QStringLiteral("Kraj do korespond.")), false);
         E("ADR_KOR_KOD_POCZ", Koresp(R.Z_Kod, R.Kod), false, "XBrak kodu pocztowego do korespond.");
         E("ADR_KOR_MSC", Koresp(R.Z_Miasto, R.Miasto), false, "XBrak miejscowości do korespond.");
         E("ADR_KOR_ULICA", Koresp(R.Z_Ulica, R.Ulica), false);
-        E("ADR_KOR_NR_DOMU", Koresp(R.Z_Dom, R.Dom), false, "XBrak n-ru domu do korespond.");
+        E("ADR_KOR_NR_DOMU", Koresp(R.Z_Dom, R.Dom), false, "XBrak numeru domu do korespond.");
         E("ADR_KOR_NR_MIESZ", Koresp(R.Z_Mieszk, R.Mieszk), false);
         E("FIR_SKL_DOD_PROCENT", LiczbaPPK(R.ProcPPKdodZak), true);
         ZamknijElementPPK(QStringLiteral("REJESTRACJA"));

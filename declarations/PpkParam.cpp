@@ -171,7 +171,7 @@ TppkParam::TppkParam(QWidget* wlasciciel, bool trybKadr) : QDialog(wlasciciel), 
         f->addRow(QStringLiteral("Obywatelstwo - kraj lub kod kraju"), EdObywatel);
         f->addRow(QStringLiteral("numer PESEL"), EdPesel);
         f->addRow(QStringLiteral("Data urodzenia"), EdDataUr);
-        f->addRow(QStringLiteral("Kod doumentu  ( kody jak dla kadr )"), CmbKodDok);
+        f->addRow(QStringLiteral("Kod dokumentu  ( kody jak dla kadr )"), CmbKodDok);
         f->addRow(QStringLiteral("Numer dowodu osobistego"), EdDowod);
         f->addRow(QStringLiteral("Numer paszportu"), EdPaszport);
         f->addRow(QStringLiteral("Data zmiany"), EdDataIden);

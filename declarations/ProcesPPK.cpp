@@ -270,6 +270,6 @@ bool BrakOsobPPK()
 {
     if (StanPPK().IleOsob > 0)
         return false;
-    Komunikat(QStringLiteral("Brak osób spełniajacych warunki - nie utworzono pliku"));
+    Komunikat(QStringLiteral("Brak osób spełniających warunki - nie utworzono pliku"));
     return true;
 }

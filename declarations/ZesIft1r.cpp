@@ -86,7 +86,7 @@ TzesIft1r::TzesIft1r(QWidget* wlasciciel)
     cbRoczny = Pole("cbRoczny", QStringLiteral("Dokument roczny IFT-1R  (odznacz dla IFT-1)"));
     auto* wniosek = new QHBoxLayout;
     wniosek->addWidget(new QLabel(
-        ZamienKreskiNaEnter(QStringLiteral("Data złozenia wniosku przez|podatnika ( tylko dla IFT-1 )")), this));
+        ZamienKreskiNaEnter(QStringLiteral("Data złożenia wniosku przez|podatnika ( tylko dla IFT-1 )")), this));
     EdyDatWnios = new QLineEdit(this);
     EdyDatWnios->setObjectName(QStringLiteral("EdyDatWnios"));
     EdyDatWnios->setPlaceholderText(QStringLiteral("DD.MM.RRRR"));

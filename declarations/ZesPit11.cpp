@@ -82,7 +82,7 @@ TzesPit11::TzesPit11(QWidget* wlasciciel)
     auto* zakres = new QGroupBox(QStringLiteral(" Zakres "), this);
     auto* uz = new QVBoxLayout(zakres);
     RadioZakres[0] = Radio(uz, zakres, QStringLiteral("Aktualnie wskazywana osoba"));
-    RadioZakres[1] = Radio(uz, zakres, QStringLiteral("Komplet osób figurujacych w zestawieniu list"));
+    RadioZakres[1] = Radio(uz, zakres, QStringLiteral("Komplet osób figurujących w zestawieniu list"));
     RadioZakres[2] = Radio(uz, zakres, QStringLiteral("Od wskazywanej osoby do końca zestawienia"));
     auto* eksport = new QGroupBox(QStringLiteral(" Rodzaj akcji \"Wykonaj\" "), this);
     auto* ue = new QVBoxLayout(eksport);

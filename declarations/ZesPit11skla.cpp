@@ -110,7 +110,7 @@ TZesPit11skla::TZesPit11skla(QWidget* wlasciciel, TModulBazy* baza, const Tuzytk
         BtnWybierz[std::size_t(i)]->setObjectName(QStringLiteral("BtnWybierz") + QString::number(i + 1));
     };
 
-    auto* grupaF = new QGroupBox(QStringLiteral("Sekcja \"F\"  –  dla niepłatnków, w tym rolników"), this);
+    auto* grupaF = new QGroupBox(QStringLiteral("Sekcja \"F\"  –  dla niepłatników, w tym rolników"), this);
     auto* sf = new QGridLayout(grupaF);
     sf->addWidget(new QLabel(QStringLiteral("Tabelka 3 wiersze.  Przypisz opisy przychodów i symbole składników"),
                              grupaF),

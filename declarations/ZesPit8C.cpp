@@ -71,7 +71,7 @@ void TZesPit8C::START(const TparamPlace& ParPla)
     if (!cbPustyTak->isChecked() &&
         !PytanieOkAnulujOkna(Fwlasciciel,
                              QStringLiteral("!Brak wypłat kwalifikowanych na PIT-8c !||          Czy mimo to "
-                                            "kontynuować ?|||Aby wyłaczyć ten komunikat – zaznacz pole:|\"Dozwolony "
+                                            "kontynuować ?|||Aby wyłączyć ten komunikat – zaznacz pole:|\"Dozwolony "
                                             "PIT bez kwot (będzie edytowany)\""),
                              2))
         Przerwij();

@@ -84,7 +84,7 @@ TZusRoczny::TZusRoczny(QWidget* wlasciciel, const TparamPlace& param) : QDialog(
     grZakres->setToolTip(QStringLiteral("Wybór osoby lub grupy osób, dla których chcemy wydrukować dokument."));
     auto* ulZakres = new QVBoxLayout(grZakres);
     RbTaOsoba = new QRadioButton(QStringLiteral("Aktualnie wskazywana osoba"), grZakres);
-    RbKomplet = new QRadioButton(QStringLiteral("Komplet osób figurujacych w zestawieniu list"), grZakres);
+    RbKomplet = new QRadioButton(QStringLiteral("Komplet osób figurujących w zestawieniu list"), grZakres);
     RbOdOsoby = new QRadioButton(QStringLiteral("Od wskazywanej osoby do końca zestawienia"), grZakres);
     RbTaOsoba->setChecked(true);
     for (QRadioButton* r : {RbTaOsoba, RbKomplet, RbOdOsoby}) {

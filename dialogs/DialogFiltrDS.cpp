@@ -15,7 +15,7 @@ namespace {
 class TDSFiltrWarun : public TDlgWarunekBaza {
 public:
     TDSFiltrWarun(QWidget* wlasciciel, TfiltrNull& filtr, TwarunekFiltra& W, const std::vector<Pole*>& pola)
-        : TDlgWarunekBaza(wlasciciel, QStringLiteral("  Wprowadż warunek dla wybranego pola danych  –  pomoc F1"),
+        : TDlgWarunekBaza(wlasciciel, QStringLiteral("  Wprowadź warunek dla wybranego pola danych  –  pomoc F1"),
                           1021),
           Ffiltr(filtr), Fw(W), Fpola(pola)
     {

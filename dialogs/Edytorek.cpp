@@ -500,7 +500,7 @@ void TEdyrama::BudujAkcje()
         {"AkcjaItalic", "Czcionka &pochylona ", QKeySequence(QStringLiteral("Ctrl+I")), [r] {
              ZmienStyl(r, [](QTextCharFormat& z, const QTextCharFormat& b) { z.setFontItalic(!b.fontItalic()); });
          }},
-        {"AkcjaUnder", "Czcionka p&odkreslona ", QKeySequence(QStringLiteral("Ctrl+U")), [r] {
+        {"AkcjaUnder", "Czcionka p&odkreślona ", QKeySequence(QStringLiteral("Ctrl+U")), [r] {
              ZmienStyl(r, [](QTextCharFormat& z, const QTextCharFormat& b) { z.setFontUnderline(!b.fontUnderline()); });
          }},
         {"AkcjaPrzekresl", "&Przekreśl", {}, [r] {

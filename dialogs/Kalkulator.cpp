@@ -461,7 +461,7 @@ void TDlgKalkulat::MenuKontekstowe(const QPoint& punkt)
     menu.addSeparator();
     for (int n = 1; n <= 5; ++n) {
         const QString litera = QString(QChar(QLatin1Char('A' + n - 1)));
-        PolaczStrzezone(menu.addAction(QStringLiteral("Dodaj ze schowka do pamęci   ") + litera), &QAction::triggered,
+        PolaczStrzezone(menu.addAction(QStringLiteral("Dodaj ze schowka do pamięci   ") + litera), &QAction::triggered,
                         this, [this, n] {
                             Fsilnik.DodajTekstDoPamieci(n, QGuiApplication::clipboard()->text());
                             OdswiezWyswietlacz();

@@ -885,7 +885,7 @@ void TMojRedit::DopiszZeStrumienia(QIODevice& st, bool pustaLinia)
         k.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
     }
     if (!st.isReadable() || (!st.isSequential() && !st.seek(0)))
-        throw EMojeBledy(QStringLiteral("RTF \"ReDopiszZeStrumienia\" -  Błąd przy dopisywaniu stringu"));
+        throw EMojeBledy(QStringLiteral("RTF \"ReDopiszZeStrumienia\" -  Błąd przy dopisywaniu tekstu"));
     const QByteArray bajty = st.readAll();
     CzytajRtf(k, bajty);
 }

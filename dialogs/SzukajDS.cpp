@@ -113,7 +113,7 @@ public:
         uz->addWidget(Fcale);
         uklad->addWidget(grupaZgody);
 
-        FbezZn = new QCheckBox(QStringLiteral("Porónuj tylko cyfry i litery – ważne przy szukaniu numerów"), this);
+        FbezZn = new QCheckBox(QStringLiteral("Porównuj tylko cyfry i litery – ważne przy szukaniu numerów"), this);
         FbezZn->setObjectName(QStringLiteral("CbBezZnakow"));
         uklad->addWidget(FbezZn);
         uklad->addWidget(new QLabel(QStringLiteral(" telefonów,  NIP,  kodów pocztowych  itp."), this));

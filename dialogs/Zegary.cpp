@@ -153,8 +153,8 @@ TDlgZegar::TDlgZegar(QWidget* wlasciciel, const QString& start) : QDialog(wlasci
     connect(Pomoc, &QPushButton::clicked, this, [this] {
         PokazPlakatZtytulem(Pomoc, QStringLiteral(
             "              USTAWIANIE CZASU|Prawy przycisk myszy ustawia pełne godziny, Lewy minuty. Można przeciągać "
-            "wskazówki myszką. Zwolnienie lewego przycisku myszki zamyka okno Dlatago zaczynamy od ustawienia godzin. "
-            "Przycisk okienka \"teraz\" wstawia aktualny czas i zamyka okno. Pzycisk \"Am/Pm\" ustawia zegar na okres "
+            "wskazówki myszką. Zwolnienie lewego przycisku myszki zamyka okno. Dlatego zaczynamy od ustawienia godzin. "
+            "Przycisk okienka \"teraz\" wstawia aktualny czas i zamyka okno. Przycisk \"Am/Pm\" ustawia zegar na okres "
             "przed lub po południu. Po ukończeniu dialogu, czas wpisywany jest do tekstu. Dialog można anulować "
             "klawiszem \"Esc\""), 160);
     });

@@ -13,7 +13,7 @@ const char* const OpisDniaPW[LiczbaRodzajowDnia] = {
     "Wolne w dniu rob. - za święto przypadające w dniu wolnym",
     "Dzień wolny - wynikający z 40 godzinnego tygodnia pracy",
     "Praca w dniu wolnym - z inicjatywy firmy",
-    "Praca w dniu wolnym - odpracow. 2-giego święta w tygodniu",
+    "Praca w dniu wolnym - odpracow. drugiego święta w tygodniu",
     "Niedziela - ustawowo wolna",
     "Praca w niedzielę - z inicjatywy firmy",
     "Święto - ustawowo wolne",

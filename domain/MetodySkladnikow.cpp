@@ -37,7 +37,7 @@ constexpr TwierszMetody WierszeMetod[LiczbaMetodSK] = {
          "Metoda mnoży stawkę podaną na planszy płac lub wyliczoną  z wynagrodzenia i czasu pracy przez wpisaną liczbę godzin i przez stały procent stanowiący parametr metody. Parametr metody należy wprowadzić w okienko ramki \"Parametr metody\""},
         {me_PrcWynag, "W1", "P", "P * 0,01 * WYNZA", "procent", "DGOI",
          "7.  wartość = [ % ]  z klawiatury  x  wynagr. zasadn.",
-         "Metoda mnoży procent wpisany z klawiatury przez wynagrodzenie zasadnicze wpisane na planszy lub wyliczone ze stawki. Jest to pełne wynagrodzenie przed potrąceniami zmniejszajacymi przychód"},
+         "Metoda mnoży procent wpisany z klawiatury przez wynagrodzenie zasadnicze wpisane na planszy lub wyliczone ze stawki. Jest to pełne wynagrodzenie przed potrąceniami zmniejszającymi przychód"},
         {me_PrcWynMp, "W2", "P", "P * 0,01 * (WYNZA -POTZP)", "procent", "DGOI",
          "8.  wartość = [ % ]  z klawiatury  x  (wynagr. zasadn. - potrącenia powyżej tego składnika)",
          "Metoda mnoży procent wpisany z klawiatury przez wynagrodzenie zasadnicze, ale pomniejszone o składniki zmniejszające przychód. Pod uwagę brane są jedynie te składniki zmniejszające przychód, które wpisano do planszy płacowej powyżej rozważanego składnika. Ponieważ wynik zależy od położenia składników na planszy płac, należy uważać przy przesuwaniu usuwaniu i dodawaniu składników."},
@@ -52,7 +52,7 @@ constexpr TwierszMetody WierszeMetod[LiczbaMetodSK] = {
          "Metoda mnoży procent wpisywany z klawiatury przez sumę wynagrodzenia i składników poprzedzających tj wpisanych do planszy płacowej powyżej rozważanego składnika.  Ponieważ wynik zależy od położenia składników na planszy, należy uważać  przesuwając, usuwając i dodając składniki."},
         {me_Uzytkown, "U1", "", "", "", "",
          "12. Inna metoda określona samodzielnie przez UŻYTKOWNIKA",
-         "Użytkownik musi zdefiniować wczytywane parametry, tytuły okienek do wczytania parametrów i schemat metody obliczeń W zapisie metody można umieszczać działania matemetyczne, w których występują wczytane zmienne, nazwy składników i inne zmienne oraz stałe. Zapisywanie metody odbywa się na nastepnej karcie zatytułowanej  \"Schemat obliczeń\". Zasady zapisu schematu omówiono w dokumentacji programu. |Ta metoda jest polecana tylko zaawansowanym użytkownikom"},
+         "Użytkownik musi zdefiniować wczytywane parametry, tytuły okienek do wczytania parametrów i schemat metody obliczeń W zapisie metody można umieszczać działania matematyczne, w których występują wczytane zmienne, nazwy składników i inne zmienne oraz stałe. Zapisywanie metody odbywa się na następnej karcie zatytułowanej  \"Schemat obliczeń\". Zasady zapisu schematu omówiono w dokumentacji programu. |Ta metoda jest polecana tylko zaawansowanym użytkownikom"},
 };
 // clang-format on
 

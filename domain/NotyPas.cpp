@@ -30,7 +30,7 @@ constexpr TopisRodzajuPas OpisRodzajuPas[LiczbaRodzajowPas] = {
     {pa_UrWychowawczy11, 121, "Urlop wychowawczy 1 ", "Urlop wychowaw. na podst. art.186 §2 Kodeksu pracy"},
     {pa_UrWychowawczy22, 122, "Urlop wychowawczy 2 ", "Urlop wychowaw. na podst. art.186 §3 Kodeksu pracy"},
     {pa_UrOpiekunczy173, 131, "Urlop opiekuń.art173", "Urlop opiekuńczy na podst. art 173(1) KP (5 dni/rok)"},
-    {pa_UsprawiedliwBez, 151, "N.uspraw. bez wynagr", "Nieobecnośc usprawied. bez prawa do wynagr/zasiłku"},
+    {pa_UsprawiedliwBez, 151, "N.uspraw. bez wynagr", "Nieobecność usprawied. bez prawa do wynagr/zasiłku"},
     {pa_Nieusprawiedliw, 152, "Nieobec.nieusprawied", "Nieobecność nieusprawiedliwiona"},
     {pa_UrMacierzynski, 900, "Urlop macierzyński", "Okres urlopu macierzyńskiego"},
     {pa_UrOpiekunczyZus, 910, "Dni zas.opiekuńczego", "Okres opieki z zasiłkiem opiekuńczym ZUS"},
@@ -223,7 +223,7 @@ QString TnotaPas::Nazwa() const { return KodOk() ? NazwaRodzajuPas(Rodzaj()) : Q
 
 QString TnotaPas::Tytul() const
 {
-    return KodOk() ? TytulRodzajuPas(Rodzaj()) : QStringLiteral("Nienany ( nierozpoznany ) typ okresu !");
+    return KodOk() ? TytulRodzajuPas(Rodzaj()) : QStringLiteral("Nieznany ( nierozpoznany ) typ okresu !");
 }
 
 bool TnotaPas::TaSama(const TnotaPas& nota) const
@@ -299,7 +299,7 @@ bool SprawdzTabliceRodzajowPas()
     bool ok = true;
     for (int i = 0; i < LiczbaRodzajowPas; ++i)
         if (static_cast<int>(OpisRodzajuPas[i].rodzaj) != i) {
-            KomunikatProsty(QStringLiteral("Wewnętrzny bład tablicy \"OpisRodzajuPas\""), true);
+            KomunikatProsty(QStringLiteral("Wewnętrzny błąd tablicy \"OpisRodzajuPas\""), true);
             ok = false;
         }
     return ok;

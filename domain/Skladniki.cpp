@@ -294,12 +294,12 @@ QString TopisSkladnika::RodzajEx() const
         return QString();
     TdefiAbsSwiadcz d;
     if (!ToSwiadczn(d))
-        return SKminus ? QStringLiteral("Potrącenie z wynagrodzenia") : QStringLiteral("Dodatek do wynagrodzania");
+        return SKminus ? QStringLiteral("Potrącenie z wynagrodzenia") : QStringLiteral("Dodatek do wynagrodzenia");
     if (d.InSwiadFirmy())
-        return QStringLiteral("Świadczenie ze srodków pracodawcy");
+        return QStringLiteral("Świadczenie ze środków pracodawcy");
     if (d.InSwiadFgwSw())
         return QStringLiteral("Świadczenie z Fund.Gwar.Świadczeń");
-    return QStringLiteral("Świadczenie ze srodków ZUS");
+    return QStringLiteral("Świadczenie ze środków ZUS");
 }
 
 void TopisSkladnika::TekstOpisu(const TkatalogSkladnikow& katalog, int& k1, int& k2, QMargins& odstepy,

@@ -183,7 +183,7 @@ QString TdefiAbsSwiadcz::NazwaSw() const
 
 QString TdefiAbsSwiadcz::TytulSw() const
 {
-    return DefiOk() ? TytulAbsencSwiadcz(RodzSw()) : QStringLiteral("Nienany ( nierozpoznany ) typ !");
+    return DefiOk() ? TytulAbsencSwiadcz(RodzSw()) : QStringLiteral("Nieznany ( nierozpoznany ) typ !");
 }
 
 int TdefiAbsSwiadcz::OdDay() const { return CzescDaty(Od_Dnia, 0); }

@@ -27,7 +27,7 @@ constexpr TopisTypuPlacy OpisyTypowPlacy[LiczbaTypowPlacy] = {
     {tp_Organy, u'O', pp_OrgPrawne, "praca w Organach osób prawnych       (3xn)"},
     {tp_Zdywidenda, u'Z', pp_Dywidenda, "udział w Zysku osób prawn.,dywidendy (2)  "},
     {tp_RozneDzial, u'R', pp_Rdzialaln, "Różne działalności wykon. osobiście  (3xn)"},
-    {tp_NaleznZagr, u'N', pp_NaleznZagr, "Należnosci osób zagranicznych        (2)  "},
+    {tp_NaleznZagr, u'N', pp_NaleznZagr, "Należności osób zagranicznych        (2)  "},
     {tp_InneZrodla, u'I', pp_InneZrodl, "Inne - trafi na PIT do  \"Inne ...\"   (3)  "},
     {tp_Nieznana, u' ', pp_SumaGrup, "Nierozpoznany typ lub brak typu           "},
 };
@@ -40,7 +40,7 @@ struct TopisPodgrupyPit {
 constexpr TopisPodgrupyPit OpisyPodgrupPit[LiczbaPodgrupPit] = {
     {pp_Wynagrodz, "Wynagrodzenie i zasiłki z zakładu"},
     {pp_UmowyRozn, "Umowy zlecenie o dzieło i inne"},
-    {pp_Autorskie, "Pprawa autorskie i inne prawa"},
+    {pp_Autorskie, "Prawa autorskie i inne prawa"},
     {pp_KontraMen, "Kontrakt menedżerski, umowa o zarządz."},
     {pp_OrgPrawne, "Praca w organach osób prawnych"},
     {pp_Dywidenda, "Udział w zysku osób prawn.,dywidendy"},

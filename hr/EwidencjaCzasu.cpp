@@ -96,7 +96,7 @@ const TwierszKarty kWiersze[] = {
     {"Inne nieobec.uspraw.", 0, {pa_InneUsprawied}, true},
     {"Urlop bezpłatny", 0, {pa_UrBezplatny11}, true},
     {"Nieob.uspr.bez wynagr.", 0, {pa_UsprawiedliwBez}, true},
-    {"Nieobec. nieuuspraw.", 0, {pa_Nieusprawiedliw}, true},
+    {"Nieobec. nieuspraw.", 0, {pa_Nieusprawiedliw}, true},
     {"Urlop wychowawczy", 0, {pa_UrWychowawczy11, pa_UrWychowawczy22}, true},
     {"Urlop opiekuńczy |art 173 KP", 0, {pa_UrOpiekunczy173}, true},
     {"Zasiłek opiekuńczy |art 189 KP", 0, {pa_UrOpiekunczyZus}, true},
@@ -238,7 +238,7 @@ std::vector<std::pair<QString, QString>> Objasnienia(TrodzajKarty rodzaj)
          QStringLiteral("opisują przerwy w opłacaniu składek ZUS oraz okresy zasiłkowe raportowane do ZUS")},
         {QStringLiteral("Nieob.uspr.bez wynagr."),
          QStringLiteral("okres nieobecności usprawiedliwionej bez prawa do wynagrodzenia (kod ZUS 151).")},
-        {QStringLiteral("Nieobec. nieuuspraw."), QStringLiteral("okres nieobecności nieusprawiedliwionej (kod ZUS 152)")},
+        {QStringLiteral("Nieobec. nieuspraw."), QStringLiteral("okres nieobecności nieusprawiedliwionej (kod ZUS 152)")},
         {QStringLiteral("Zasiłek opiekuńczy"),
          QStringLiteral("przy sprawowaniu opieki nad zdrowym dzieckiem do lat 8 lub przy chorobie dziecka i członka "
                         "rodziny (patrz przepisy). Okres wypłaty wynosi do 60 lub 14 dni (patrz przepisy)")},
@@ -378,9 +378,9 @@ bool SprawdzPlansze(QWidget* plansza, TrodzajKarty r)
         return true;
     KomunikatOkna(plansza, r == TrodzajKarty::Roczna
                                ? QStringLiteral("Ekran zawiera już planszę kartoteki czasu pracy.|Musisz zamknąć "
-                                                "planszę aby wyświetlićją ponownie.")
+                                                "planszę aby wyświetlić ją ponownie.")
                                : QStringLiteral("Ekran zawiera już planszę ewidencji czasu pracy.|Musisz zamknąć "
-                                                "planszę aby wyświetlićją ponownie."));
+                                                "planszę aby wyświetlić ją ponownie."));
     return false;
 }
 
@@ -602,7 +602,7 @@ bool TKadCPewiden::Start()
         }
         if (!jest) {
             KomunikatOkna(FKADRY.data(), Roczna() ? QStringLiteral("Osoba nie spełnia zadanych warunków")
-                                                  : QStringLiteral("Osoba nie spałnia zadanych warunków"));
+                                                  : QStringLiteral("Osoba nie spełnia zadanych warunków"));
             Przerwij();
         }
         Wypelnij(R, harm, sumy);

@@ -51,7 +51,7 @@ const std::array<TprzypisanieCsv, IleWierszyPrzypisan>& TabelaPrzypisanCsv()
         {7, "PESEL", ""},
         {8, "NIP", ""},
         {9, "Obywatelstwo", ""},
-        {10, "Kod dokumentu", "wg Zus:  P / N / 1 / 2"},
+        {10, "Kod dokumentu", "wg ZUS:  P / N / 1 / 2"},
         {11, "Dowód seria", ""},
         {0, "Dowód wydał", ""},
         {12, "Paszport Nr", ""},
@@ -549,7 +549,7 @@ void TKadImpCsv::StronaOgolna()
     sciezka->addWidget(EdyPlik);
     sciezka->addWidget(wybierz);
     ug->addLayout(sciezka);
-    ug->addWidget(EtykietaZawijana(QStringLiteral("Scieżka  do pliku z danymi kadrowymi w formacie *.CSV  (wybierz przyciskiem)\n"
+    ug->addWidget(EtykietaZawijana(QStringLiteral("Ścieżka  do pliku z danymi kadrowymi w formacie *.CSV  (wybierz przyciskiem)\n"
                                                   "Pliku  NIE MOŻNA  umieszczać w katalogu i podkatalogach programu płacowego.")));
     uo->addWidget(opis);
     auto* pola = new QGroupBox(QStringLiteral(" Pola pliku CSV "));
@@ -619,7 +619,7 @@ void TKadImpCsv::StronaPol()
     ui->addWidget(EtykietaZawijana(QStringLiteral("Przypisanie numerów pól z pliku CSV do pól kadrowych")));
     ui->addWidget(EtykietaZawijana(QStringLiteral(
         "Plik *.CSV zawiera nieznaną liczbę pól w nieznanej kolejności.  Aby skojarzyć pole CSV z polem kadrowym wpisz "
-        "do 1-szej kolumny numer kolejny pola w pliku CSV ( jeśli pole istnieje ).  Pola: \"(*) specjalne ZUS\" nie są "
+        "do pierwszej kolumny numer kolejny pola w pliku CSV ( jeśli pole istnieje ).  Pola: \"(*) specjalne ZUS\" nie są "
         "importowane z \"prywatnego\" pliku CSV")));
     ui->addWidget(EtykietaZawijana(
         QStringLiteral(" Przed importem ZAPISZ skojarzenia, aby móc je szybko wczytać np. po błędzie importu.")));

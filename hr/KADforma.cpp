@@ -174,7 +174,7 @@ constexpr const char* kDobr = " Ubezpieczenia dobrowolne ";
 constexpr const char* kFundusze = " Składki na  F.Pracy  i  F.G.Ś.P.";
 constexpr const char* kWlasneTekst = " Własne pola tekstowe";
 constexpr const char* kWlasneLiczby = " Własne pola  dat i  liczbowe";
-constexpr const char* kOdblokuj = " Udostepnij pole do edycji ";
+constexpr const char* kOdblokuj = " Udostępnij pole do edycji ";
 
 const TpoleStrony kStronyKarty[] = {
     {kOsoba, "Osoba", "Imie2", R::Edycja, -1, nullptr, "Drugie Imię"},
@@ -761,7 +761,7 @@ void TKADforma::UstawKonteksty()
                    "TOŻSAMOŚĆ|8 INNY RODZAJ IDENTYFIKACJI PODATKOWEJ|9 INNY DOKUMENT POTWIERDZ. TOŻSAMOŚĆ"),
           1, 8, 0, 10);
     ustaw(4, kPusta + QLatin1Char('\n') +
-                 QStringLiteral("1  WYBIERZ TĘ POZYCJĘ  aby  WYSZUKAĆ  w internecie Kody zawodów (6-cio znakowe) w:  "
+                 QStringLiteral("1  WYBIERZ TĘ POZYCJĘ  aby  WYSZUKAĆ  w internecie Kody zawodów (sześcioznakowe) w:  "
                                 "\"Klasyfikacja zawodów i specjalności ...\" (Dz. U. 2018 poz. 227)"),
           1, -5, 300, 10);
     ustaw(5,
@@ -1125,7 +1125,7 @@ void TKADforma::BtnInfoStazClick()
     const TDataSeryjna dzis = ProcesProgramu().DzisData;
     if (R.StazPracyWfirmie(dzis, fl, fm, fd) == 2 || R.StazPracyOgolny(dzis, ol, om, od) == 2) {
         Komunikat(QStringLiteral("XW jednym z okresów brak jednej z dat. Okres |może być: pusty lub musi zawierać obie daty. "
-                                 "|(w \"Aktualny\" nie wymagana data zwolnienia) ||              Nie można wyliczyc stażu"));
+                                 "|(w \"Aktualny\" nie wymagana data zwolnienia) ||              Nie można wyliczyć stażu"));
         Przerwij();
     }
     PokazPlakat(this, BtnInfoStaz,

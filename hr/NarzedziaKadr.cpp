@@ -58,7 +58,7 @@ void ZnajdzOsobyBezKalendarza(TKADforma& p)
     if (!EdytujLiczbe(&p, QStringLiteral("Osoby bez kalendarza"),
                       QStringLiteral("<Funkcja umożliwia znalezienie osób, które nie mają przydzielonego kalendarza "
                                      "pracy na wskazany rok. Takim osobom zaznacza się pole:  \"Pole dla "
-                                     "filtra\".||Po wyszukaniu filtr zostanie  włączony  i widoczne bedą  tylko osoby  "
+                                     "filtra\".||Po wyszukaniu filtr zostanie  włączony  i widoczne będą  tylko osoby  "
                                      "bez przydzielonego kalendarza.||Wpisz rok, którego dotyczy kalendarz"),
                       280, 4, rok, 2000, 2099))
         return;
@@ -90,7 +90,7 @@ void ZnajdzOsobyBezKalendarza(TKADforma& p)
         kadry->PrzeliczKalkulowane();
     }
     if (brak == 0) {
-        p.Komunikat(QStringLiteral("Wszystkie osoby mają przypisany kalenarz na aktualny rok."));
+        p.Komunikat(QStringLiteral("Wszystkie osoby mają przypisany kalendarz na aktualny rok."));
         return;
     }
     p.FiltrPK->FiltrujWgZnacznika(true, QStringLiteral("Pole Kadr dla FILTRA"));

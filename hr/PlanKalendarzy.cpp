@@ -231,7 +231,7 @@ QWidget* TCPedycja::BudujGrupe()
     PanGrupaKom = Ramka(QStringLiteral("PanGrupaKom"));
     u->addWidget(PanGrupaKom);
     cbGrupaStare = new QCheckBox(QStringLiteral(
-        "Kopiuj kalendarz tylko tym osobom, których kalendarze odkopiowano wcześniej od tego wzorca"));
+        "Kopiuj kalendarz tylko tym osobom, których kalendarze skopiowano wcześniej od tego wzorca"));
     cbGrupaStare->setObjectName(QStringLiteral("cbGrupaStare"));
     u->addWidget(cbGrupaStare);
     auto* m = new QHBoxLayout;
@@ -266,7 +266,7 @@ QWidget* TCPedycja::BudujWzorce()
     u->addWidget(t);
     PanWzoryKom = Ramka(QStringLiteral("PanWzoryKom"));
     PanWzoryKom->setText(Kreski(QStringLiteral(
-        "Możesz tworzyć nowe kalendarze wzorcowe  przyciskiem \"Nowy\" lub kopiując je od innych kalenarzy  "
+        "Możesz tworzyć nowe kalendarze wzorcowe  przyciskiem \"Nowy\" lub kopiując je od innych kalendarzy  "
         "przyciskiem  \"Kopiuj od innego kalendarza\"|Wskazany kalendarz możesz przeglądać, edytować lub zmienić "
         "jego tytuł. Możesz też usunąć dany kalendarz ( jeśli nie został przypisany osobom )")));
     u->addWidget(PanWzoryKom);
@@ -413,8 +413,8 @@ void TCPedycja::OdswiezOsobe()
     OdswiezWzorce(); // the look-ups moved the list's dataset
     const QString tytul = W.Wykonano ? W.TytKalend.trimmed() : QStringLiteral("NIEZNANY");
     const QString zgodnosc = !W.Wykonano              ? QString()
-                             : W.DaneTeSame(FharmonCP) ? QStringLiteral("Kalandarz IDENTYCZNY ze wzorcem")
-                                                       : QStringLiteral("Kalandarz RÓŻNI SIĘ od wzorca");
+                             : W.DaneTeSame(FharmonCP) ? QStringLiteral("Kalendarz IDENTYCZNY ze wzorcem")
+                                                       : QStringLiteral("Kalendarz RÓŻNI SIĘ od wzorca");
     const QString wzorzec = !W.Wykonano                          ? QStringLiteral("USUNIĘTO")
                             : W.WersjaKal == FharmonCP.WersjaKal ? QStringLiteral("NIE BYŁ  modyfikowany")
                                                                  : QStringLiteral("MODYFIKOWANO");
@@ -449,7 +449,7 @@ void TCPedycja::OsobaKopiuj()
     H.WersjaKal = W.WersjaKal;
     H.DaneKalen = W.DaneKalen;
     WymagajKomunikatOkna(this, FMC.ZapiszKalendarzOsoby(H, !Fposiada), kBladZapisu);
-    KomunikatOkna(this, QStringLiteral("Kalendarz osoby odkopiowano  od  kalendarza wzorcowego.|Ramka tekstu zawsze "
+    KomunikatOkna(this, QStringLiteral("Kalendarz osoby skopiowano  od  kalendarza wzorcowego.|Ramka tekstu zawsze "
                                        "zawiera opis aktualnego kalendarza"));
 }
 
@@ -615,7 +615,7 @@ bool TCPedycja::WpiszTytul(QString& tytul, const QString& stary, bool zmiana)
     WymagajKomunikatOkna(this, !FMC.LokalizujWzorzecTytul(tytul),
                          QStringLiteral("XNie można wpisać tytułu ! - Istnieje już kalendarz o takim tytule"));
     WymagajKomunikatOkna(this, !tytul.contains(kZastrzezony, Qt::CaseInsensitive),
-                         QStringLiteral("XW tytule nie można użyć wyrażenia  \"%1\"|zarezrwowanego dla kalendarzy "
+                         QStringLiteral("XW tytule nie można użyć wyrażenia  \"%1\"|zarezerwowanego dla kalendarzy "
                                         "systemowych")
                              .arg(kZastrzezony));
     return true;
@@ -692,7 +692,7 @@ void TCPedycja::WzorEdytuj()
         KomunikatOkna(this, QStringLiteral("Zmodyfikowałeś kalendarz wzorcowy.  Jeśli ten kalendarz|przypisano "
                                            "osobom, po modyfikacji przypisz go ponownie|osobom poprzez menu "
                                            "kadrowe:|       \"Wzorce kalendarzy czasu pracy\"  -  opcja:|\"Kopiuj "
-                                           "kalendarz tylko tym osobom, których kalendarze|odkopiowano wcześniej od "
+                                           "kalendarz tylko tym osobom, których kalendarze|skopiowano wcześniej od "
                                            "tego wzorca|"));
     });
 }
@@ -726,7 +726,7 @@ void TCPedycja::WzorUsun()
     if (!PytanieOkAnulujOkna(
             this,
             QStringLiteral("!Chcesz usunąć wzorcowy kalendarz pracy na wskazany rok.|Jest to możliwe tylko, gdy "
-                           "kalendarz nie został przypisamy|do żadnej osoby.                                        "
+                           "kalendarz nie został przypisany|do żadnej osoby.                                        "
                            "|       Inaczej próba jego usunięcia spowoduje komunikat |błędu serwera, który dba o "
                            "zachowanie spójności danych.||             Czy na pewno usunąć kalendarz ?"),
             2))

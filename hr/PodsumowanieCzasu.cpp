@@ -276,7 +276,7 @@ public:
     void Wyniki(const Tszerokosci& s, const TpodsumPas& dane)
     {
         static const char* const etykiety[] = {
-            "Czas pracy przed odjęciem absencji:", "Absencje pomnejszające czas pracy:",
+            "Czas pracy przed odjęciem absencji:", "Absencje pomniejszające czas pracy:",
             "Czas pracy  -- wynik podsumowania:", "w tym:      praca w niedziele i święta:",
             "praca w dodatkowe dni wolne:"};
         std::vector<TdanePcp> w(5);
@@ -402,10 +402,10 @@ void PodsumowanieCzasuPracy(const TparamKadry& P, bool& naEkran)
                 (w < kPoczatekOdejmowanych ? dodane : odjete)
                     .push_back(TytulRodzajuPas(static_cast<TrodzajPas>(kWierszePodsumowanieCzasu[w])));
         if (!zbiory.Plus.Pusty()) {
-            e.WierszCentr(QStringLiteral("Do czasu z harmonogramu należy dodać następujace elementy:"));
+            e.WierszCentr(QStringLiteral("Do czasu z harmonogramu należy dodać następujące elementy:"));
             lista(dodane);
         }
-        e.WierszCentr(QStringLiteral("Od czasu z harmonogramu należy odjąć nastepujące elementy;"));
+        e.WierszCentr(QStringLiteral("Od czasu z harmonogramu należy odjąć następujące elementy;"));
         odjete.push_back(TnotaPas::TytulGrupy(4));
         odjete.push_back(TnotaPas::TytulGrupy(5));
         lista(odjete);

@@ -73,7 +73,7 @@ QString Uwaga(const char* tekst, int ile)
                    : QString();
 }
 
-const char* const kUwagaWolne100 = "Okres zawiera dni wolne, w których  |obowiazują nadgodziny  100 procent. ";
+const char* const kUwagaWolne100 = "Okres zawiera dni wolne, w których  |obowiązują nadgodziny  100 procent. ";
 const char* const kUwaga13 = "Okres zawiera dni, w których przekroczono|dopuszczalny limit godzin pracy = 13 godz.";
 const char* const kUwaga24 = "Okres zawiera dni, w których suma |czasu pracy jest większa od 24 godzin !";
 const char* const kUwagaPlan = "Okres zawiera dni, w których czas przypisany do|tej pozycji przekracza czas z "
@@ -489,7 +489,7 @@ TCPrejEdyc::TCPrejEdyc(QWidget* wlasciciel, TModulCzas& MCP, const TPaczkaKadrow
     AcSuma = akcja(" Suma wybranej pozycji rejestru czasu pracy ", QStyle::SP_FileDialogInfoView);
     AcUrlopy = akcja(" Informacja o urlopach  ", QStyle::SP_DirIcon);
     AcChoroby = akcja("Okresy absencji chorobowej i wypadkowej ", QStyle::SP_MessageBoxCritical);
-    AcInfo = akcja("Rejest zdarzeń czasowych", QStyle::SP_MessageBoxInformation);
+    AcInfo = akcja("Rejestr zdarzeń czasowych", QStyle::SP_MessageBoxInformation);
     pasek->addSeparator();
     AcZamknij = akcja(" Zamknij ", QStyle::SP_DialogCloseButton);
     uklad->addWidget(pasek);
@@ -544,7 +544,7 @@ TCPrejEdyc::TCPrejEdyc(QWidget* wlasciciel, TModulCzas& MCP, const TPaczkaKadrow
     polacz(AcPopraw, [this] { Popraw(); });
     polacz(AcUsun, [this] { Usun(); });
     polacz(AcDrukuj, [this] {
-        KomunikatOkna(this, QStringLiteral("Pozycje rejestru należy drukkować z planszy kadrowej|menu:  \"Dokument\" – "
+        KomunikatOkna(this, QStringLiteral("Pozycje rejestru należy drukować z planszy kadrowej|menu:  \"Dokument\" – "
                                            "\"Wydruk rejestru czasu pracy\""));
     });
     polacz(AcKolumny, [this] {
@@ -562,8 +562,8 @@ TCPrejEdyc::TCPrejEdyc(QWidget* wlasciciel, TModulCzas& MCP, const TPaczkaKadrow
     });
     polacz(AcInfo, [this] {
         KomunikatOknaNagl(
-            this, QStringLiteral("Rejest zdarzeń czasowych"),
-            QStringLiteral("Główną funkcją planszy rejestru jest zapisywnie zdarzeń|i ich udostepnianie a nie "
+            this, QStringLiteral("Rejestr zdarzeń czasowych"),
+            QStringLiteral("Główną funkcją planszy rejestru jest zapisywanie zdarzeń|i ich udostępnianie a nie "
                            "przetwarzanie i prezentacja.||Dlatego plansza rejestru nie zawiera wielu informacji,|które "
                            "uzyskuje się przez łączną analizę rejestru oraz |harmonogramu pracy osoby.  Takie "
                            "informacje uzyskasz  |z plansz: kadr, list płac i zestawów list.           ||Można jednak "

@@ -148,7 +148,7 @@ TKadryPlaca::TKadryPlaca(QWidget* wlasciciel, Tfirma& firma, const TrekordKadr& 
     };
     BtnGora = przycisk("▲", " Przesuń składnik do góry ");
     BtnDol = przycisk("▼", " Przesuń składnik do dołu ");
-    BtnScal = przycisk("Scal", " Scal składniki - kolejno bez odstepów ");
+    BtnScal = przycisk("Scal", " Scal składniki - kolejno bez odstępów ");
     BtnDodaj = przycisk("+", " Dodaj składnik ");
     BtnUsun = przycisk("−", " Usuń składnik ");
     BtnInfo = przycisk("i", " Pełna informacja o składniku ");

@@ -159,7 +159,7 @@ void TKadCPsumEle::Wypelnij()
     const bool znany = RodzajPasZKodu(p.kod, rodzaj);
     PanKod->setText(QString::number(p.kod));
     PanNazwa->setText(QStringLiteral("  ")
-                      + (znany ? TytulRodzajuPas(rodzaj) : QStringLiteral("Nienany ( nierozpoznany ) typ okresu !")));
+                      + (znany ? TytulRodzajuPas(rodzaj) : QStringLiteral("Nieznany ( nierozpoznany ) typ okresu !")));
     PanMsc1->setText(Dwucyfrowo(p.msc1));
     PanMsc2->setText(Dwucyfrowo(p.msc2));
     PanRok->setText(QString::number(p.rok));

@@ -50,7 +50,7 @@ TpamiecWydrukRejestru& PamiecWydrukRejestru()
 }
 
 const QString kPlakatWydrukRejestru = QStringLiteral(
-    "@TCo zawiera wydruk rejestru.|@HRejestr służy tylko do zapisywnia i pobierania zdarzeń, które na wydruku są "
+    "@TCo zawiera wydruk rejestru.|@HRejestr służy tylko do zapisywania i pobierania zdarzeń, które na wydruku są "
     "pokazane tak jak je wpisano.| |Wydruk nie zawiera informacji, które wymagają łącznej analizy rejestru i "
     "harmonogramu pracy. Takie informacje uzyskasz z innych dokumentów kadrowych i funkcji programu. | |@TDalsza "
     "pomoc klawiszem  F1 (po zamknięciu tego okna)| ");

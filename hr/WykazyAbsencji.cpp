@@ -165,7 +165,7 @@ TkadWykazUrlop::TkadWykazUrlop(QWidget* wlasciciel)
     FukladTytulu->addWidget(EdyPodtytul);
 
     FukladRodzaju->addWidget(
-        new QLabel(QStringLiteral("Pokaż osoby, których  udzielone urlopy spełniaja warunek:"), this));
+        new QLabel(QStringLiteral("Pokaż osoby, których  udzielone urlopy spełniają warunek:"), this));
     FukladRodzaju->addWidget(new QLabel(QStringLiteral("– suma dotyczy urlopu:"), this));
     const char* const pule[] = {"Na żądanie", "Zaległy za zeszły rok", "Bieżący", "Bieżący + zaległy"};
     for (int i = 0; i < 4; ++i) {
@@ -345,7 +345,7 @@ void StartWykazUrlopow(const TparamKadry& P, bool& naEkran)
           "Kolumna  \"Wymiar\"  zawiera wymiar urlopu w dniach pobrany z pola kadrowego \"Wymiar urlopu w dniach\".",
           "\"Udzielono dni + godz\"  to wynik dzielenia:  czasu  udzielonego urlopu  przez  dobową normę czasu pracy.",
           "Wartość tej normy jest zapisana w polu kadrowym  \"dobowa norma czasu pracy\".",
-          "        Wartości  \"Dni + godz.\" są liczone dokładnie ( do minut ), a pokazywane po zaokragleniu do godzin,",
+          "        Wartości  \"Dni + godz.\" są liczone dokładnie ( do minut ), a pokazywane po zaokrągleniu do godzin,",
           "co czasami powoduje, że suma:  urlop udzielony  +  pozostały   może się różnić   od  wymiaru urlopu."})
         e.WierszLewo(QString::fromUtf8(linia));
 

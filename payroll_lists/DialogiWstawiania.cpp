@@ -300,7 +300,7 @@ QWidget* TLisWstawStale::KartaMacierzynskiego()
     SBprocentMac = new QSpinBox(k);
     SBprocentMac->setRange(1, 100);
     SBprocentMac->setValue(100);
-    w->addWidget(new QLabel(QStringLiteral("podstwa ="), k));
+    w->addWidget(new QLabel(QStringLiteral("podstawa ="), k));
     w->addWidget(SBprocentMac);
     w->addWidget(new QLabel(QStringLiteral("[ % ]  zasiłku macierzyńskiego"), k));
     w->addStretch();
@@ -445,7 +445,7 @@ TLisUsunStare::TLisUsunStare(QWidget* rodzic)
         "Wynagrodzenia chorobowe  i  inne zasiłki",
         "Elementy związane z czasem np. nadgodz., godziny nocne, urlopowe, potrąc. za  dni / godziny",
         "Karty \"ZUS 1  ZUS 2\"  –  nietypowe podstawy i składki",
-        "Karta \"PPK\"  –  całość jeśli brak zapiu udziału w kadrach",
+        "Karta \"PPK\"  –  całość jeśli brak zapisu udziału w kadrach",
         "Karta \"Wypłata\"  –  pola \"opcji\"  i  nietypowe",
         "Karta  \"Świadczenia\"  –  całość"};
     const bool stan[] = {z.Lcs_DniGodz, z.Lcs_TyUbezp, z.Lcs_Ogolne,  z.Lcs_TabSkla, z.Lcs_Swiadcz,
@@ -549,7 +549,7 @@ TLisWstawNowe::TLisWstawNowe(QWidget* rodzic)
                                            "kadrach )"),
                             gs);
     CHzeruj->setChecked(z.ZerujSkladki);
-    BplakatSkladek = Przycisk(QStringLiteral("Więcej o zerowniu składek"), gs);
+    BplakatSkladek = Przycisk(QStringLiteral("Więcej o zerowaniu składek"), gs);
     us->addWidget(CHschemat, 0, 0, 1, 2);
     us->addWidget(new QLabel(QStringLiteral("Schemat (zestaw)"), gs), 1, 0);
     us->addWidget(CBschemat, 1, 1);

@@ -479,7 +479,7 @@ bool TLisEdySkladn::Zatwierdz()
             return false;
         if (FdefSwiadcz.InOpisDniami() && !FcalcCzas
             && !PytanieMimoTo(this, QStringLiteral("Liczba dni może być niezgodna z okresem|\"Od:  Do:\", ponieważ "
-                                                   "nie dokonano importu|z rejstru  i  nie użyto harmonogramu|"
+                                                   "nie dokonano importu|z rejestru  i  nie użyto harmonogramu|"
                                                    "Zgodność ta nie jest testowana")))
             return false;
     }
@@ -637,13 +637,13 @@ void TLisEdySkladn::WstawWyniki(const TdanePcp& w, TrodzajDni dni, bool zKomunik
         return;
     if (FgrupaZus && !FdefSwiadcz.InOpisDniami() && dni == rdKalendarzowe) {
         d->setText(QStringLiteral("0"));
-        KomunikatOkna(this, QStringLiteral("Ten składnik wymaga by zamiast liczby dni |wpisać liczbę wypłconych "
+        KomunikatOkna(this, QStringLiteral("Ten składnik wymaga by zamiast liczby dni |wpisać liczbę wypłaconych "
                                            "świadczeń.|W okienko przeznaczone na dni wpisano \"zero\""));
         return;
     }
     switch (dni) {
     case rdNieustalone:
-        KomunikatOkna(this, QStringLiteral("Z budowy składnika trudno wywnioskować jaki |rodzaj dni umiescić w "
+        KomunikatOkna(this, QStringLiteral("Z budowy składnika trudno wywnioskować jaki |rodzaj dni umieścić w "
                                            "okienku karty  \"Parametry\".||Do karty  \"%1\"  wpisano wszystkie rodzaje "
                                            "dni.|Użyj jednego z przycisków  \"Wstaw\"  aby wstawić|właściwy rodzaj dni "
                                            "do okienka karty  \"Parametry\"")

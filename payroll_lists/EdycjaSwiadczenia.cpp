@@ -232,7 +232,7 @@ void TLisEdyAbsenc::ImportujZRejestru()
 {
     WymagajKomunikatOkna(this, JestWKadrach, kBrakOsobyEdycjaSwiadczenia);
     TdefiAbsSwiadcz d;
-    WymagajKomunikatOkna(this, d.InicKod(Ekod->text().toInt()), QStringLiteral("Zacznij od wprowadenia poprawnego kodu Zus"));
+    WymagajKomunikatOkna(this, d.InicKod(Ekod->text().toInt()), QStringLiteral("Zacznij od wprowadzenia poprawnego kodu ZUS"));
     WymagajKomunikat(FparPla.MCP != nullptr, QStringLiteral("XBrak dostępu do rejestru czasu pracy"));
     TrodzajPas rodzaj = RodzajRejestruSwiadczenia(d);
     const bool bezDialogu = !CHreczny->isChecked() && !d.InZasMacierz();
@@ -247,7 +247,7 @@ void TLisEdyAbsenc::ImportujZHarmonogramu()
 {
     WymagajKomunikatOkna(this, JestWKadrach, kBrakOsobyEdycjaSwiadczenia);
     TdefiAbsSwiadcz d;
-    WymagajKomunikatOkna(this, d.InicKod(Ekod->text().toInt()), QStringLiteral("Zacznij od wprowadenia poprawnego kodu Zus"));
+    WymagajKomunikatOkna(this, d.InicKod(Ekod->text().toInt()), QStringLiteral("Zacznij od wprowadzenia poprawnego kodu ZUS"));
     WymagajKomunikat(FparPla.MCP != nullptr, QStringLiteral("XBrak dostępu do harmonogramów"));
     const TharmonCP harmon = FparPla.MCP->WydajDaneCPosoby(RokListy(), Fgodnosc, true);
     WymagajProgramu(static_cast<bool>(HakHarmonogramuOkresu()), QStringLiteral("harmonogram okresu"));
@@ -299,7 +299,7 @@ bool TLisEdyAbsenc::Zatwierdz()
     if (WynagrodzenieChorobowe(d)
         && !Pytanie(QStringLiteral("XTO  JEST  SKŁADNIK  WYNAGRODZENIA !|Jeśli wpisano go z tym kodem na liście|płac, "
                                    "to będzie z listy raportowany na|dokumencie ZUS RSA.||W takim przypadku NIE "
-                                   "RAPORTUJ GO |PONOWNIE ( podwojnie ) z tej planszy.|")))
+                                   "RAPORTUJ GO |PONOWNIE ( podwójnie ) z tej planszy.|")))
         return false;
     // 4.
     if (!OkresZusPrzyjety(this, d.Od_Dnia, d.Do_Dnia, RokListy()))
@@ -325,7 +325,7 @@ bool TLisEdyAbsenc::Zatwierdz()
     // 7.
     if (d.Dni_Wyp > 0 && d.InOpisDniami() && !FcalcCzas
         && !Pytanie(QStringLiteral("Liczba dni może być niezgodna z okresem|\"Od:  Do:\", ponieważ nie dokonano importu|"
-                                   "z rejstru  i  nie użyto harmonogramu|Zgodność ta nie jest testowana")))
+                                   "z rejestru  i  nie użyto harmonogramu|Zgodność ta nie jest testowana")))
         return false;
     FdefSwiadcz = d;
     return true;

@@ -170,7 +170,7 @@ void TLISforma::BudujAkcjeSiatek()
     const std::pair<TopisAkcji, void (TLISforma::*)()> opisy[] = {
         {{"AkcjaGridGora", "Przesuń pozycję do góry", "", "StrGrid"}, &TLISforma::SiatkaGora},
         {{"AkcjaGridDol", "Przesuń pozycję do dołu", "", "StrGrid"}, &TLISforma::SiatkaDol},
-        {{"AkcjaGridPakuj", "Pozycje kolejno bez odstepów", "", "StrGrid"}, &TLISforma::SiatkaPakuj},
+        {{"AkcjaGridPakuj", "Pozycje kolejno bez odstępów", "", "StrGrid"}, &TLISforma::SiatkaPakuj},
         {{"AkcjaGridPopraw", "Popraw pozycję    ", "", "StrGrid"}, &TLISforma::SiatkaPopraw},
         {{"AkcjaGridDodaj", "Dodaj pozycję  (spacja)", "", "StrGrid"}, &TLISforma::SiatkaDodaj},
         {{"AkcjaGridUsun", "Usuń pozycję", "", "StrGrid"}, &TLISforma::SiatkaUsun},

@@ -67,7 +67,7 @@ TLisNowySkladn::TLisNowySkladn(QWidget* wlasciciel, const TkatalogSkladnikow& ka
     Siatka->setSelectionMode(QAbstractItemView::SingleSelection);
     Siatka->setToolTip(QStringLiteral(
         "Zakres wybieraj przyciskiem u dołu okienka. Znak: \"+\" dodatek  lub  \"-\" potrącenie. Wybór =  \"Enter\" "
-        "lub podwójny \"klik\" myszki. Szukaj symbolu wpisując pierwsze jego litery. Kliknij znak zapyrania a potem "
+        "lub podwójny \"klik\" myszki. Szukaj symbolu wpisując pierwsze jego litery. Kliknij znak zapytania a potem "
         "okienku wpisu - uzyskasz informacje o wpisywaniu symboli.  Przyciskiem z ikoną w  \"kwadraciki\" lub prawym "
         "przyciskiem myszy uzyskasz dokładniejszą informację o składniku"));
     Siatka->installEventFilter(this);

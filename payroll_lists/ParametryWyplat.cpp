@@ -17,8 +17,8 @@ TLZparDokum::TLZparDokum(QWidget* wlasciciel, int rodzaj, const TopisDokumentu& 
     UstawTematPomocy(this, FtoZestaw ? 6410 : 5620);
     auto* uklad = new QVBoxLayout(this);
     const QString zakres = opis.pozyc   ? QStringLiteral("Aktualnie wskazywana wypłata lub osoba")
-                           : opis.grupa ? QStringLiteral("Wszystkie  ( lub wybrane filrem )  wypłaty lub osoby")
-                                        : QStringLiteral("Podsumowanie wszystkich  ( lub wybranych filrem )  wypłat");
+                           : opis.grupa ? QStringLiteral("Wszystkie  ( lub wybrane filtrem )  wypłaty lub osoby")
+                                        : QStringLiteral("Podsumowanie wszystkich  ( lub wybranych filtrem )  wypłat");
     LabZakres = new QLabel(QStringLiteral("Wybrano zakres druku:  ") + zakres, this);
     LabZakres->setObjectName(QStringLiteral("LabZakres"));
     uklad->addWidget(LabZakres);
@@ -49,7 +49,7 @@ TLZparDokum::TLZparDokum(QWidget* wlasciciel, int rodzaj, const TopisDokumentu& 
     ChkDaty = new QCheckBox(QStringLiteral("Bez wypłat, o dacie wcześniejszej od daty zatrudnienia"), grOsoby);
     ChkDaty->setObjectName(QStringLiteral("ChkDaty"));
     auto* notaDaty =
-        new QLabel(QStringLiteral("przy kilku zatrudniach w roku   ( tylko dla  zestawień  list )   "), grOsoby);
+        new QLabel(QStringLiteral("przy kilku zatrudnieniach w roku   ( tylko dla  zestawień  list )   "), grOsoby);
     // A summary has no persons; a list has no hire dates to test.
     const bool sumujMozna = !opis.podsum;
     ChkSumuj->setEnabled(sumujMozna);

@@ -23,7 +23,7 @@
 namespace {
 
 const char* const kPowody[] = {"", "  -  nie znaleziono osoby w kadrach", "  -  brak harmonogramu",
-                               "  -  brak miejsca w tabelce skladników", "  -  brak miejsca w tabelce świadczeń"};
+                               "  -  brak miejsca w tabelce składników", "  -  brak miejsca w tabelce świadczeń"};
 
 // A person HR holds an account for is paid by transfer, the whole net pay,
 // unless the payment already names a transfer share or amount.

@@ -428,7 +428,7 @@ void EksportujReferencje(TLISforma& P, const TrekordPlac& R)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* l = qobject_cast<TLISforma*>(w); l && l != &P && !l->ERR_KREOWANIA && l->isVisible())
             inne.push_back(l);
-    WymagajKomunikat(inne.size() == 1, QStringLiteral("XBrak otwartej \"obcej\" listy referencyjej |lub aktualnie "
+    WymagajKomunikat(inne.size() == 1, QStringLiteral("XBrak otwartej \"obcej\" listy referencyjnej |lub aktualnie "
                                                       "otwarto kilka \"obcych\" list.||Otwórz/zostaw dokładnie JEDNĄ "
                                                       "taką listę."));
     KopiujOsobeDoSchowka(P);

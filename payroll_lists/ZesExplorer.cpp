@@ -189,7 +189,7 @@ bool WybierzKartoteke(QWidget* wlasciciel, Polaczenie* baza, TeleSpisuZest& entr
 bool WybierzZestawMiesiaca(QWidget* wlasciciel, Polaczenie* baza, TeleSpisuZest& entry, int left, int top)
 {
     return WybierzZestaw(wlasciciel, baza, opOtworzZestaw, entry, top, left,
-                         QStringLiteral("Wybierz zestaw list z jednego miesiąc, potrzebny do obliczeń.|Wybierz "
+                         QStringLiteral("Wybierz zestaw list z jednego miesiąca, potrzebny do obliczeń.|Wybierz "
                                         "pozycję ze spisu zestawów."),
                          UzytkownikBezPraw());
 }

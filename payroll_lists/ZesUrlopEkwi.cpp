@@ -123,7 +123,7 @@ TZesUrlopEkwi::TZesUrlopEkwi(QWidget* wlasciciel)
     EdyStawka = PoleWyniku(StronaWyniki);
     EdyGodziny = PoleWpisu(StronaWyniki);
     EdyEkwiwalent = PoleWyniku(StronaWyniki);
-    fw->addRow(QStringLiteral("( D )  -- współczynik dni pracy w miesiącu"), EdyD);
+    fw->addRow(QStringLiteral("( D )  -- współczynnik dni pracy w miesiącu"), EdyD);
     fw->addRow(QStringLiteral("Liczba godzin pracy miesięcznie =  8  x  D"), EdyG100);
     fw->addRow(QStringLiteral("Wymiar etatu  [ % ]"), EdyEtat);
     fw->addRow(QStringLiteral("( GE ) -- liczba godzin dla  etatu"), EdyGE);
@@ -284,7 +284,7 @@ void TZesUrlopEkwi::Drukuj()
     e->ttWiersz(0, {1100, 500}, QStringLiteral("12"), 10, {QStringLiteral("Opis"), QStringLiteral("Wartość")},
                 QStringLiteral("11"), true);
     DrukujPary(e, {
-                      {QStringLiteral("( D )  -- współczynik dni pracy w miesiącu"), EdyD->text()},
+                      {QStringLiteral("( D )  -- współczynnik dni pracy w miesiącu"), EdyD->text()},
                       {QStringLiteral("Liczba godzin pracy miesięcznie =  8  x  D"), EdyG100->text()},
                       {QStringLiteral("( GE ) -- liczba godzin dla  %1%  etatu").arg(EdyEtat->text()), EdyGE->text()},
                       {QStringLiteral("Składniki stałe miesięcznie"), EdyWynStale->text()},

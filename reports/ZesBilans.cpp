@@ -361,7 +361,7 @@ void TzesBilans::OpracujWydruk()
         } else {
             Tytul({QStringLiteral("BILANS UMÓW ZLECEŃ, O DZIEŁO I INNYCH WYPŁAT, WYKAZYWANYCH NA  PIT: 4R/11"),
                    QStringLiteral("( Bilans nie zawiera wypłat objętych podatkiem zryczałtowanym )"),
-                   QStringLiteral("\"Przychód\" – oznacza przychód do podatkowania przed odjęciem kosztów")});
+                   QStringLiteral("\"Przychód\" – oznacza przychód do opodatkowania przed odjęciem kosztów")});
             TwierszPit razem;
             for (const TgrupaBilansu& g : grupy) {
                 NaglowekUrzedu(g.symbol, g.urzad);
@@ -386,7 +386,7 @@ void TzesBilans::OpracujWydruk()
         Komunikat(czesc == cb_Ryczalt ? QStringLiteral("Nie znaleziono wypłat opodatkowanych ryczałtowo")
                        : czesc == cb_Drobne
                            ? QStringLiteral("Nie znaleziono drobnych wypłat z osobistych należności do "
-                                            "opodatkowannia ryczałtem")
-                           : QStringLiteral("Nie znaleziono wypłat osób zagranicznych do opodatkowannia ryczałtem"));
+                                            "opodatkowania ryczałtem")
+                           : QStringLiteral("Nie znaleziono wypłat osób zagranicznych do opodatkowania ryczałtem"));
     }
 }

@@ -74,7 +74,7 @@ TzesExportFK::TzesExportFK(QWidget* wlasciciel, const QString& nazwaFirmy, const
                          "lewej stronie."));
     auto* param = new QGroupBox(QStringLiteral(" Parametry "), this);
     auto* up = new QVBoxLayout(param);
-    up->addWidget(new QLabel(QStringLiteral("Wybierz katalog, do którego eksporujesz dane"), param));
+    up->addWidget(new QLabel(QStringLiteral("Wybierz katalog, do którego eksportujesz dane"), param));
     auto* katalog = new QHBoxLayout;
     EdyFolder = new QLineEdit(param);
     EdyFolder->setObjectName(QStringLiteral("EdyFolder"));

@@ -59,13 +59,13 @@ const char* const kTytulyOsoba =
     "Chorobowe|podstawa;Chor.|[ % ];Chorob.|kwota;RAZEM|społeczne;Zdrowotne|podstawa;Zdr.|[ % ];Zdrow.|Kwota;"
     "RAZEM|OSOBA";
 const char* const kTytulyFirma =
-    "|Nazwa Listy;Emerytalne|podstawa;Emer.|[ % ];Emerytal|kwota;Rentowe|podstawa;Rent.|[ % ];Rentowe|kwota;"
+    "|Nazwa Listy;Emerytalne|podstawa;Emer.|[ % ];Emeryt.|kwota;Rentowe|podstawa;Rent.|[ % ];Rentowe|kwota;"
     "Wypadk.|podstawa;Wyp.|[ % ];Wypadk.|kwota;RAZEM|społeczne";
 const char* const kTytulyFundusze =
     "|Nazwa Listy;F.Pracy|podstawa;F.Pr.|[ % ];F.Pracy|kwota;F.Gw.Św.|podstawa;F.G.Ś.|[ % ];F.Gw.Św.|kwota;"
     "F.E.Pomost|podstawa;F.E.P.|[ % ];F.E.Pom.|kwota;RAZEM|FIRMA";
 const char* const kTytulySwiad =
-    "|Nazwa Listy;Kod|Zus;|Nazwa świadczenia;Okresy| od - do ;Zus|ile;Zus|dni;Zus|kwota;Firma|ile;Firma|dni;"
+    "|Nazwa Listy;Kod|ZUS;|Nazwa świadczenia;Okresy| od - do ;ZUS|ile;ZUS|dni;ZUS|kwota;Firma|ile;Firma|dni;"
     "Firma|kwota;F.G.Ś|ile;F.G.Ś|dni;F.G.Ś|kwota";
 const QString kPierwszaSkl = QStringLiteral("Kod i nazwa składnika  >>>||Nazwa Listy");
 
@@ -163,7 +163,7 @@ void TdialogFormatu::DodajElementy(QWidget* elementy, QBoxLayout* uklad)
     cbOsobaZUS = PoleWyboru(elementy, uklad, "cbOsobaZUS", QStringLiteral("Ubezpieczenia - osoba"));
     cbFirmaZUS = PoleWyboru(elementy, uklad, "cbFirmaZUS", QStringLiteral("Ubezpieczenia - płatnik"));
     cbFundusze = PoleWyboru(elementy, uklad, "cbFundusze", QStringLiteral("Fundusze - płatnik"));
-    cbSwiadcz = PoleWyboru(elementy, uklad, "cbSwiadcz", QStringLiteral("Świadczenia - Zus, płatnik"));
+    cbSwiadcz = PoleWyboru(elementy, uklad, "cbSwiadcz", QStringLiteral("Świadczenia - ZUS, płatnik"));
 }
 
 QGroupBox* TdialogFormatu::GrupaRodzaju(const char* kazdyRodzaj)
@@ -433,13 +433,13 @@ TzesKarta::TzesKarta(QWidget* zestaw) : TzesOsoby(zestaw, "zesKarta", kTematPomo
 
     gridWypla = Siatka(nullptr, QStringLiteral("gridWypla"), QString::fromUtf8(kTytulyWypla), 90);
     Strona(Strony, QStringLiteral("  Wypłaty  "),
-           QStringLiteral("Najważniejsze parametry wypłat  - kolumna \"Narastająca suma doch\" zawiera sumy dochodów "
+           QStringLiteral("Najważniejsze parametry wypłat  - kolumna \"Narastająca suma doch.\" zawiera sumy dochodów "
                           "do kolejnych wierszy"),
            gridWypla);
     gridSklad = Siatka(nullptr, QStringLiteral("gridSklad"), kPierwszaSkl, 110);
     Strona(Strony, QStringLiteral("  Składniki  "),
            QStringLiteral("Składniki płacy - dodatki i potrącenia  -  w nagłówku każdej kolumny wpisano znak, kod "
-                          "oraz bazwę składnika"),
+                          "oraz nazwę składnika"),
            gridSklad);
     gridOsoba = Siatka(nullptr, QStringLiteral("gridOsoba"), QString::fromUtf8(kTytulyOsoba), 80);
     Strona(Strony, QStringLiteral("Ubezp. - Osoba "),
@@ -527,7 +527,7 @@ void TzesKarta::Uruchom()
     }
 
     const auto pomin = [this] { ++(Fzgodne == 0 ? FbezWyplat : FbezDanych); };
-    Fczekaj->AutoStart(FMP->SzacujRek(), QStringLiteral("Poszukiwanie wypłaty spełniajacej zadane warunki"), true);
+    Fczekaj->AutoStart(FMP->SzacujRek(), QStringLiteral("Poszukiwanie wypłaty spełniającej zadane warunki"), true);
     if (Fopcje.zakres == Tzakres::za_Komplet)
         ds->Pierwszy();
     else

@@ -499,7 +499,7 @@ void TzesWykazDoch::DRUKUJ_WYKAZ_DOCHODOW(const TparamPlace& Param, QString& Tyt
                  : QStringLiteral("Obejmuje dochody z wynagrodzeń, umów i innych wypłat w granicach:"),
              false);
     Naglowek(QStringLiteral("od kwoty:  %1 zł   do kwoty:  %2 zł").arg(Kwota(Fmin), Kwota(Fmax)), true);
-    Naglowek(QStringLiteral("\"Przychód\" – oznacza przychód do podatkowania przed odjęciem kosztów"), false);
+    Naglowek(QStringLiteral("\"Przychód\" – oznacza przychód do opodatkowania przed odjęciem kosztów"), false);
     const std::vector<int> kolumny{650, 280, 280, 280, 280, 280, 280, 280};
     const auto komorki = [](const QString& nazwa, const TrekordPlac& r) {
         return QStringList{nazwa,         Kwota(r.Przychod),   Kwota(r.WarUzysk),   Kwota(r.Dochod),
@@ -629,7 +629,7 @@ void TzesWykazLimitu::Wydrukuj(const TparamPlace& Param, int rok, bool& NaEkran)
         }
         if (aRek.empty()) {
             FED->WierszPusty(1);
-            Naglowek(QStringLiteral("Nie znaleziono osób spełniajacych warunki"), true);
+            Naglowek(QStringLiteral("Nie znaleziono osób spełniających warunki"), true);
         }
     }
     Koniec();

@@ -38,7 +38,7 @@ const TtekstyRodzaju& TekstyRodzaju(TrodzajWarFPK r)
          "większe od  \"KOWALSKI\",  zawiera znaki  \"WROC\"|    Dla pól \"logicznych\" zaznaczanych \"fajką\" jako "
          "treść warunku wpisujemy jeden ze znaków (lub nic):|         \"1\"  ,  \"T\"  ,  \"Z\"  - oznacza "
          "ZANACZONE|         \"0\"  ,  \"N\"  ,  nic  - oznacza NIE zaznaczone"},
-        {"Wpisz nowy warynek dotyczący pól  płacowych (bez składników)", "Pole danych płacowych  ( P )",
+        {"Wpisz nowy warunek dotyczący pól  płacowych (bez składników)", "Pole danych płacowych  ( P )",
          "Treść warunku",
          "Dla tekstów większe od / mniejsze od  oznacza tekst o kolejności alfabetycznej większej / mniejszej od "
          "treści warunku.  Warunek \"Zawiera znaki\" daje filtry dla fragmentów pól. np  \"Charakter zatrudn  "
@@ -47,13 +47,13 @@ const TtekstyRodzaju& TekstyRodzaju(TrodzajWarFPK r)
          "większe od  \"KOWALSKI\",  zawiera znaki  \"WROC\"|    Dla pól \"logicznych\" zaznaczanych \"fajką\" jako "
          "treść warunku wpisujemy jeden ze znaków (lub nic):|         \"1\"  ,  \"T\"  ,  \"Z\"  - oznacza "
          "ZANACZONE|         \"0\"  ,  \"N\"  ,  nic  - oznacza NIE zaznaczone"},
-        {"Wpisz nowy warynek dotyczący wartości składników płacy", "Wybrany składnik ( S )", "Treść warunku  (kwota)",
-         "Warunki matematyczne dla kwoty wybranego składnika np  \"Wieksze od\" oznacza że warość wybranego "
+        {"Wpisz nowy warunek dotyczący wartości składników płacy", "Wybrany składnik ( S )", "Treść warunku  (kwota)",
+         "Warunki matematyczne dla kwoty wybranego składnika np  \"Większe od\" oznacza że wartość wybranego "
          "składnika powinna być większa od  kwoty wpisanej jako treść warunku.",
          "Kwota wyznaczająca warunek na składnik  Np  większe od  \"100\" , mniejsze od   \"200\""},
         {"Wpisz nowy warunek dotyczący dni lub ilości świadczenia", "Wybrane świadczenie ( W )",
          "Treść warunku (dni lub ilość )",
-         "Warunki matematyczne dla dni świadczenia lub ilości świadczeń \"Wieksze od\" oznacza np że liczba dni "
+         "Warunki matematyczne dla dni świadczenia lub ilości świadczeń \"Większe od\" oznacza np że liczba dni "
          "świadczenia powinna być większa od  wartości wpisanej jako treść warunku.",
          "Liczba dni świadczenia lub ilość świadczeń wyznaczające warunek na świadczenie  Np  większe od  \"3\" , "
          "mniejsze od   \"2\""},

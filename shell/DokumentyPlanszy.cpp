@@ -63,7 +63,7 @@ void T_matkaPlansz::ZwolnijEdytorek()
     if (!Edytorek || !Edytorek->isVisible())
         return;
     SprawdzLubPrzerwij(PotwierdzOK(QStringLiteral("Do wykonania funkcji wymagany edytor tekstu,|który aktualnie "
-                                                  "wyświetla poprzedni dokument|                    Czy wczyścić "
+                                                  "wyświetla poprzedni dokument|                    Czy wyczyścić "
                                                   "edytor ?   |      \"Anuluj\" przerywa wykonanie funkcji")),
                        QString());
     Edytorek->hide();

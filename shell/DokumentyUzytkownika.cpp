@@ -122,7 +122,7 @@ void TdokumUser::Rejestruj()
     Fbaza.Dok_Wydaj_SpisRTF(3, 1);
     Fbaza.Dok_UstawSpisNaID(nowy.IDdok);
     EdyTytul->clear();
-    KomunikatOkna(this, QStringLiteral("Zarejestowano nowy dokument.  Edytuj jego treść|poprzez menu:  \"Dostosuj - "
+    KomunikatOkna(this, QStringLiteral("Zarejestrowano nowy dokument.  Edytuj jego treść|poprzez menu:  \"Dostosuj - "
                                        "Dokumenty formatowane\""));
 }
 

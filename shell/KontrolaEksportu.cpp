@@ -99,7 +99,7 @@ TCtrlEksport::TCtrlEksport(const TwartosciFirmy& wartosci, const QString& wspoln
     for (const char* t :
          {"Funkcja pomaga spełnić wymogi RODO usuwając dane wyeksportowane w różne miejsca dysku.",
           "Eksport danych dla:  programu płatnika ZUS,  aktywnych formularzy PIT,  systemów \"FK\", \"PPK\", "
-          "Banlowych, do  programu \"Excel\", wydruków PDF  zapisuje \"wrażliwe\" dane potrzebne chwilowo, które po "
+          "Bankowych, do  programu \"Excel\", wydruków PDF  zapisuje \"wrażliwe\" dane potrzebne chwilowo, które po "
           "użyciu należy usuwać.",
           "Wybieraj lokalizacje z ramki,  a na karcie  \"Usuwanie plików\"  usuń z tych lokalizacji zbędne pliki.   "
           "Jeśli jakaś z lokalizacji nie została przypisana ( nie jest znana ),  to na karcie  \"Usuwanie plików\",  "

@@ -215,7 +215,7 @@ TopisKontekst::TopisKontekst(QWidget* wlasciciel, TModulBazy* baza, const Trekor
     UstawTematPomocy(this, 3350);
 
     auto* uklad = new QVBoxLayout(this);
-    auto* uwaga = new QLabel(QStringLiteral("Uwaga ! -  nieprzymyślana modyfikacja może spowodować załamanie obliczeń"),
+    auto* uwaga = new QLabel(QStringLiteral("Uwaga ! -  nieprzemyślana modyfikacja może spowodować załamanie obliczeń"),
                              this);
     uwaga->setObjectName(QStringLiteral("LabUwaga"));
     uwaga->setStyleSheet(QStringLiteral("color: rgb(192,0,0); font-weight: bold;"));

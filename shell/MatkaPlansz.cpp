@@ -787,7 +787,7 @@ void T_matkaPlansz::resizeEvent(QResizeEvent* e)
 bool T_matkaPlansz::MoznaZamknac()
 {
     if ((!isEnabled() || TrwaDrukowanie) &&
-        !PytanieNie(QStringLiteral("Akualnie plansza jest zablokowana przez ważny proces,|którego nie należy przerywać "
+        !PytanieNie(QStringLiteral("Aktualnie plansza jest zablokowana przez ważny proces,|którego nie należy przerywać "
                                    "( lub na skutek błędu )||          Czy mimo wszystko zamknąć planszę ?")))
         return false;
     if (TrwaEdycja()) {
@@ -964,7 +964,7 @@ void T_matkaPlansz::OstrzezOLuce()
     if (ToPlanszaListy && JestFiltr())
         KomunikatNiePokazuj(LukaNiePokazuj,
                             QStringLiteral("Masz  WŁĄCZONY  FILTR,  dlatego po usunięciu  osób powstanie  LUKA  w  "
-                                           "numeracji  \"LP\"||Aby odświerzyć  numery  \"LP\"  ( po usunięciu osób ):  "
+                                           "numeracji  \"LP\"||Aby odświeżyć  numery  \"LP\"  ( po usunięciu osób ):  "
                                            "WYŁĄCZ  filtr  i  kliknij  przycisk  \"Odśwież widok\"  (przycisk  paska "
                                            "narzędzi)"),
                             true);

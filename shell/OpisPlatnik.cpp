@@ -237,7 +237,7 @@ std::span<const TpoleStrony> TOpisPlatnik::TabelaStron()
     static constexpr char kOsoba[] = "   Osoba   ";
     static constexpr char kSiedziba[] = "Siedziba";
     static constexpr char kOsobaAdres[] = "Osoba adres ";
-    static constexpr char kDzialalnosc[] = "Diałalność";
+    static constexpr char kDzialalnosc[] = "Działalność";
     static constexpr char kKoresp[] = "Korespondencja";
     static constexpr char kBanki[] = "   Banki   ";
     static constexpr char kUrzad[] = "Urząd, biuro";
@@ -632,7 +632,7 @@ const std::vector<TrekordKadr>& TOpisPlatnik::Kadry()
 void TOpisPlatnik::DodajWydzial()
 {
     const QString w = EdyWydzial->text().trimmed();
-    WymagajKomunikat(!w.isEmpty(), QStringLiteral("!Nie wpisano nazwy wydzalu !"));
+    WymagajKomunikat(!w.isEmpty(), QStringLiteral("!Nie wpisano nazwy wydziału !"));
     const QStringList lista = Wydzialy();
     WymagajKomunikat(std::none_of(lista.begin(), lista.end(), [&](const QString& s) { return TeSameWydzialy(s, w); }),
                      QStringLiteral("!Lista zawiera już taki wydział !"));

@@ -139,7 +139,7 @@ void GrupaOdsetek(TdefineIni& d, TstopyOdsetek& t)
         SortujStopy(t);
     for (int k = 1; k <= 20; ++k) {
         TstopaOdsetek& s = t[static_cast<size_t>(k - 1)];
-        d.OknoDat(s.Data, QStringLiteral("Data%1").arg(k), QStringLiteral("Ustawowa data zmiany stopy odsetekowej"), 0, 0);
+        d.OknoDat(s.Data, QStringLiteral("Data%1").arg(k), QStringLiteral("Ustawowa data zmiany stopy odsetkowej"), 0, 0);
         d.Okno(s.Proc, QStringLiteral("proc%1").arg(k), QStringLiteral("[ % ] odsetek"), false, 5, 0, 1000);
     }
     if (d.Xodczyt())

@@ -230,7 +230,7 @@ const QString kMiedzyFirmami = QStringLiteral("Między firmami można wklejać d
 const QString kTaSamaFirma = QStringLiteral(
     "W tej samej firmie nie można wklejać danych|do kadr i archiwum przez schowek.          |Należy przeciągać je "
     "przy pomocy myszki lub|użyć w tym celu  \"dedykowanej\"  funkcji:   |      \"Przesuń grupę  do / z  "
-    "archiwum\"   ||Uwaga ! – Można jednak  klejać ze schowka |do kadr i archiwum dane z  INNYCH  firm");
+    "archiwum\"   ||Uwaga ! – Można jednak  wklejać ze schowka |do kadr i archiwum dane z  INNYCH  firm");
 
 } // namespace
 
@@ -269,7 +269,7 @@ void KopiujGrupeDoSchowka(TplanszaOsob& P)
         P.Komunikat(QStringLiteral("Do schowka skopiowano pierwszych %1 osób  |         ( taka jest pojemność schowka "
                                    ") ||NIE  skopiowano  pozostałych osób grupy.  |Wskazywana  jest pierwsza osoba z "
                                    "grupy   |osób  pozostałych do dalszego kopiowania.||Osoby te możesz kopiować w "
-                                   "kolejnej sesji.|Można też  dzielić listę za pomoca  FILTRA")
+                                   "kolejnej sesji.|Można też  dzielić listę za pomocą  FILTRA")
                         .arg(TschowekGrupy::pojemnosc));
         Przerwij();
     }

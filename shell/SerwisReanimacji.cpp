@@ -62,7 +62,7 @@ const TopisKarty kKarty[] = {
     {"Kompaktowanie|bazy danych", "Wybierz bazę do upakowania", "Wykonaj - Kompaktuj (upakuj) bazę danych",
      "Trwa proces kompaktowania  -   Czekaj ...", "Więcej informacji o kompaktowaniu bazy danych",
      "Operacja pozwala odzyskać wolną przestrzeń po skasowanych danych.\rZmniejszony plik bazy danych jest mniej "
-     "poddatny na uszkodzenia oraz\rjego kopie zapasowe zajmują mniej miejsca.\r\rWykonuj kompaktowanie "
+     "podatny na uszkodzenia oraz\rjego kopie zapasowe zajmują mniej miejsca.\r\rWykonuj kompaktowanie "
      "(upakowanie) regularnie.\rPatrz też \"Kopia zapasowa bazy danych\""},
     {"Naprawa uszkodzonej|bazy danych", "Wybierz bazę do naprawy", "Wykonaj - uruchom proces naprawy bazy",
      "Trwa proces naprawy bazy danych  -   Czekaj ...", "Więcej informacji o procesie naprawy bazy danych",

@@ -294,7 +294,7 @@ void PokazUstawienia(QWidget* wlasciciel, const Tuzytkownik& uzytkownik, Tustawi
 
     auto* druk = new QWidget;
     auto* ud = new QVBoxLayout(druk);
-    auto* ucina = new QCheckBox(QStringLiteral(" Napraw  losowe  obinanie  ostatnich znaków  na wydrukach bezpośrednich."), druk);
+    auto* ucina = new QCheckBox(QStringLiteral(" Napraw  losowe  obcinanie  ostatnich znaków  na wydrukach bezpośrednich."), druk);
     auto* bmp = new QCheckBox(QStringLiteral(" Zastosuj \"uproszczoną\" metodę wydruku obrazów"), druk);
     ucina->setChecked(u.UcinaPrawyZnak);
     bmp->setChecked(u.NaprawBMPcanva);
@@ -417,7 +417,7 @@ bool WybierzStyl(QWidget* wlasciciel)
     okno.setWindowTitle(QStringLiteral("    \"Zorvant\"  –  Styl graficzny programu"));
     auto* uklad = new QVBoxLayout(&okno);
     uklad->addWidget(new QLabel(
-        QStringLiteral("Wybierz schemat graficzny   –  STYL  programu   –  kiliknij jeden z obrazków"), &okno));
+        QStringLiteral("Wybierz schemat graficzny   –  STYL  programu   –  kliknij jeden z obrazków"), &okno));
     auto* rzad = new QHBoxLayout;
     QStringList style;
     ListaStylow(style);

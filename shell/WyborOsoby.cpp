@@ -64,7 +64,7 @@ TDefOsobaKadr::TDefOsobaKadr(QWidget* wlasciciel, const TPaczkaKadrowa& paczka, 
     zakres = std::clamp(zakres, 1, 3);
 
     auto* uklad = new QVBoxLayout(this);
-    uklad->addWidget(new QLabel(QStringLiteral("Szukaj  –  wpisz kilka liter naz-\nwiska.  Imię odziel średnikiem."), this));
+    uklad->addWidget(new QLabel(QStringLiteral("Szukaj  –  wpisz kilka liter naz-\nwiska.  Imię oddziel średnikiem."), this));
     EdySzukaj = new QLineEdit(this);
     EdySzukaj->setObjectName(QStringLiteral("EdySzukaj"));
     uklad->addWidget(EdySzukaj);

@@ -48,7 +48,7 @@ bool TzbitkaPana::DaneOK(bool Adr, bool Dow, bool Pes, QString& kom) const
         return false;
     }
     if (Puste(Konto))
-        kom += QStringLiteral("W kadrach nie wpisano n-ru rachunku") + nl;
+        kom += QStringLiteral("W kadrach nie wpisano numeru rachunku") + nl;
     if (Adr && Puste(Adres))
         kom += QStringLiteral("W kadrach nie wpisano adresu osoby") + nl;
     if (Dow && Puste(Dowod))

@@ -39,8 +39,8 @@
 
 namespace {
 
-const char* const kBrakOgraniczen = " BRAK OGRANICZEŃ  –  pokazywane wszytkie przelewy";
-const char* const kBrakBanku = " NIE WYBRANO BANKU  –  pokazywane wszytkie przelewy";
+const char* const kBrakOgraniczen = " BRAK OGRANICZEŃ  –  pokazywane wszystkie przelewy";
+const char* const kBrakBanku = " NIE WYBRANO BANKU  –  pokazywane wszystkie przelewy";
 
 const char* const kPlakatZbiorowe =
     "Bank otrzyma:  przelew zbiorowy kwoty stanowiącej sumę przelewów dla osób mających rachunek w tym banku i wykaz "

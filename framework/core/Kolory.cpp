@@ -172,7 +172,7 @@ const TwierszKoloru TabelaKolorow[LiczbaKolorowTabeli] = {
     {"Help Tytuły", 0xF7E9DD, {Bz, Bz, 0xE2D6CC, 0xD2E9F4, 0xF6EACD}}, // 113
     {"Help TytulyFont", 0x8C4E1F, {Bz, Bz, 0x60452F, 0x124E7A, 0x865F0F}}, // 114
     {"Help LabSpis", 0xA8561A, {Bz, Bz, 0x6F5034, 0x125A8A, 0x956B0C}}, // 115
-    {"Help zolte Belki", 0xB8F2FF, {Bz, Bz, Bz, Bz, Bz}}, // 116
+    {"Help żółte Belki", 0xB8F2FF, {Bz, Bz, Bz, Bz, Bz}}, // 116
     {"", 0xF0F0F0, {Bz, Bz, Bz, Bz, Bz}}, // 117
     {"", 0xF0F0F0, {Bz, Bz, Bz, Bz, Bz}}, // 118
     {"", 0xF0F0F0, {Bz, Bz, Bz, Bz, Bz}}, // 119

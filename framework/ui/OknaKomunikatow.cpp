@@ -172,7 +172,7 @@ bool ZwolnijEdytorOkna(QWidget* edytor, TuchwytOkna wlasciciel, const QString& n
         return true;
     const QString pytanie = QStringLiteral("Do wykonania funkcji wymagany edytor tekstu,|"
                                            "który aktualnie wyświetla poprzedni dokument|"
-                                           "                    Czy wczyścić edytor ?   |"
+                                           "                    Czy wyczyścić edytor ?   |"
                                            "      \"Anuluj\" przerywa wykonanie funkcji");
     if (!PytanieOkAnulujOknaNagl(wlasciciel, naglowek, pytanie, 1))
         return false;

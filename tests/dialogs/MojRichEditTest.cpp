@@ -384,7 +384,7 @@ TEST(MojRedit, DopisujeWMiejsceZaznaczeniaIPrzywracaBlokade)
     e.BlokujGlobal(true);
     QBuffer zamkniety;
     EXPECT_EQ(KomunikatBledu([&] { e.DopiszZeStrumienia(zamkniety, false); }),
-              QStringLiteral("RTF \"ReDopiszZeStrumienia\" -  Błąd przy dopisywaniu stringu"));
+              QStringLiteral("RTF \"ReDopiszZeStrumienia\" -  Błąd przy dopisywaniu tekstu"));
     EXPECT_TRUE(e.FblokujGlobal);
     e.BlokujGlobal(false);
     e.DopiszZlisty({QStringLiteral("{\\rtf1 z listy}")}, false);

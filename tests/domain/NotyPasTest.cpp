@@ -34,7 +34,7 @@ TEST(NotyPasTest, RodzajeIKody)
     EXPECT_TRUE(n.InZasilkowe());
     EXPECT_TRUE(n.InNieobecn());
     EXPECT_EQ(n.Nazwa(), "Nieznany typ !");
-    EXPECT_EQ(n.Tytul(), "Nienany ( nierozpoznany ) typ okresu !");
+    EXPECT_EQ(n.Tytul(), "Nieznany ( nierozpoznany ) typ okresu !");
 
     EXPECT_TRUE(n.InicKod(151));
     EXPECT_EQ(n.Rodzaj(), pa_UsprawiedliwBez);

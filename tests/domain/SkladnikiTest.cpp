@@ -450,10 +450,10 @@ TEST_F(SkladnikiTest, SwiadczeniaZeSkladnikow)
     // Texts of the description poster.
     QString naz, tyt, rodz;
     Typ("Chor1", true, me_KwotaKlw, "W", 331).OpisyEx(katalog, naz, tyt, rodz);
-    EXPECT_EQ(rodz, QStringLiteral("Świadczenie ze srodków pracodawcy"));
+    EXPECT_EQ(rodz, QStringLiteral("Świadczenie ze środków pracodawcy"));
     EXPECT_EQ(naz, QStringLiteral("Chorob. z zakł.pracy"));
     EXPECT_EQ(Typ("Chor2", true, me_KwotaKlw, "W", 332).RodzajEx(), QStringLiteral("Świadczenie z Fund.Gwar.Świadczeń"));
-    EXPECT_EQ(s.SKopis.RodzajEx(), QStringLiteral("Świadczenie ze srodków ZUS"));
+    EXPECT_EQ(s.SKopis.RodzajEx(), QStringLiteral("Świadczenie ze środków ZUS"));
     EXPECT_EQ(Typ("Funkc", false, me_KwotaKlw, "W").TytulEx(katalog), QStringLiteral("Dodatek za sprawowanie funkcji"));
     EXPECT_EQ(Typ("Premi", false, me_KwotaKlw, "W").TytulEx(katalog), QStringLiteral("brak"));
     EXPECT_EQ(Typ("Potr1", true, me_KwotaKlw, "W").RodzajEx(), QStringLiteral("Potrącenie z wynagrodzenia"));
@@ -477,7 +477,7 @@ TEST_F(SkladnikiTest, TekstOpisuPlakatu)
     EXPECT_EQ(k2, 290);
     EXPECT_EQ(m, QMargins(2, 0, 2, 0));
     EXPECT_EQ(tyt, QStringLiteral("@C@B@4Skrócony opis składnika płacy.|@C@B@4Szczegóły na dalszych kartach.|@H@5@-"));
-    EXPECT_EQ(kom, QStringLiteral("@Prodzaj =|Dodatek do wynagrodzania|@Pnazwa =|Dodatek funkcyjny|"
+    EXPECT_EQ(kom, QStringLiteral("@Prodzaj =|Dodatek do wynagrodzenia|@Pnazwa =|Dodatek funkcyjny|"
                                   "@Ptytuł =|Dodatek za sprawowanie funkcji|"
                                   "@Pkod =|5 -  nie jest używany  ( tylko identyfikacja )|"
                                   "@Pmetoda =|1.  wartość = kwota z klawiatury|"

@@ -133,7 +133,7 @@ TEST(SwiadczeniaTest, OdczytTekstowNiepoprawnych)
     EXPECT_EQ(obcy.RodzSw(), as_InneSwiadczenia);
     EXPECT_FALSE(obcy.DefiOk());
     EXPECT_EQ(obcy.NazwaSw(), "Nieznany typ !");
-    EXPECT_EQ(obcy.TytulSw(), "Nienany ( nierozpoznany ) typ !");
+    EXPECT_EQ(obcy.TytulSw(), "Nieznany ( nierozpoznany ) typ !");
 }
 
 TEST(SwiadczeniaTest, LiczbaDniPonad99JestOdrzucona)

@@ -35,7 +35,7 @@ TEST_F(TypyPlacyTest, TypyPlacyZLiter)
     EXPECT_EQ(PodgrupaPitTypuPlacy(tp_Pensja), pp_Wynagrodz);
     EXPECT_EQ(PodgrupaPitTypuPlacy(tp_RozneDzial), pp_Rdzialaln);
     EXPECT_EQ(PodgrupaPitTypuPlacy(tp_Nieznana), pp_SumaGrup);
-    EXPECT_EQ(NazwaPodgrupyPit(pp_Autorskie), QStringLiteral("Pprawa autorskie i inne prawa"));
+    EXPECT_EQ(NazwaPodgrupyPit(pp_Autorskie), QStringLiteral("Prawa autorskie i inne prawa"));
     EXPECT_TRUE(SprawdzTabliceTypowPlac());
     EXPECT_TRUE(Skrypt().pokazane.empty());
 }

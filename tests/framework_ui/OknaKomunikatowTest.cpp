@@ -189,7 +189,7 @@ TEST(ZwolnijEdytor, PytaIUkrywaEdytorNaOK)
     EXPECT_EQ(k.naglowek, QStringLiteral("Druk"));
     EXPECT_EQ(k.tekst, QStringLiteral("Do wykonania funkcji wymagany edytor tekstu,\r"
                                       "który aktualnie wyświetla poprzedni dokument\r"
-                                      "                    Czy wczyścić edytor ?   \r"
+                                      "                    Czy wyczyścić edytor ?   \r"
                                       "      \"Anuluj\" przerywa wykonanie funkcji"));
     Skrypt().odpowiedzi = {mrOK};
     EXPECT_TRUE(ZwolnijEdytor(&edytor, QStringLiteral("Druk")));

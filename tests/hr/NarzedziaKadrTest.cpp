@@ -176,7 +176,7 @@ TEST_F(NarzedziaKadr, PersonsWithoutACalendarAreMarkedAndFilteredOrEveryMarkIsCl
     daj(b);
     Skrypt().Wyczysc();
     Uruchom(*p, "AkcjaKadryKCPniema");
-    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Wszystkie osoby mają przypisany kalenarz na aktualny rok."));
+    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Wszystkie osoby mają przypisany kalendarz na aktualny rok."));
     EXPECT_FALSE(p->FiltrPK->Wlaczony());
     for (int id : {a, b, c})
         EXPECT_FALSE(p->MK->Zaznaczona(id)) << id;

@@ -122,7 +122,7 @@ TEST_F(PlanKalendarzy, PatternTitlesFollowTheirRulesInOrder)
         {"Dziewięć9", "XTytuł kalendarza musi zawierać co najmniej 10 znaków"},
         {"Dziesięć10", ""},
         {"DZIESIĘĆ10", "XNie można wpisać tytułu ! - Istnieje już kalendarz o takim tytule"},
-        {"Mój wzorzec(3) zmianowy", "XW tytule nie można użyć wyrażenia  \"Wzorzec(\"|zarezrwowanego dla "
+        {"Mój wzorzec(3) zmianowy", "XW tytule nie można użyć wyrażenia  \"Wzorzec(\"|zarezerwowanego dla "
                                     "kalendarzy systemowych"},
     };
     for (const Przypadek& p : przypadki) {
@@ -221,7 +221,7 @@ TEST_F(PlanKalendarzy, APersonCopyIsDescribedByThePatternsStateAndTheSchedulesEd
     EXPECT_EQ(o->LabPosiada->text(), QStringLiteral("Posiada kalendarz na wskazany rok"));
     const QString opis = o->PanOsobaKom->text();
     EXPECT_TRUE(opis.contains(QStringLiteral("Użyty  wzorzec:   \"") + kPelny.trimmed() + QLatin1Char('"')));
-    EXPECT_TRUE(opis.contains(QStringLiteral("Kalandarz IDENTYCZNY ze wzorcem")));
+    EXPECT_TRUE(opis.contains(QStringLiteral("Kalendarz IDENTYCZNY ze wzorcem")));
     EXPECT_TRUE(opis.contains(QStringLiteral("wzorzec  NIE BYŁ  modyfikowany")));
     EXPECT_TRUE(opis.contains(QStringLiteral("kalendarz  NIE BYŁ  modyfikowany")));
 
@@ -232,7 +232,7 @@ TEST_F(PlanKalendarzy, APersonCopyIsDescribedByThePatternsStateAndTheSchedulesEd
     o->Fkalendarz->Fzmiany = true;
     o->Fkalendarz->ZapiszZmiany();
     EXPECT_TRUE(Kalendarz(nowak).ZmianyKal);
-    EXPECT_TRUE(o->PanOsobaKom->text().contains(QStringLiteral("Kalandarz RÓŻNI SIĘ od wzorca")));
+    EXPECT_TRUE(o->PanOsobaKom->text().contains(QStringLiteral("Kalendarz RÓŻNI SIĘ od wzorca")));
     EXPECT_TRUE(o->PanOsobaKom->text().contains(QStringLiteral("kalendarz  MODYFIKOWANO")));
 
     // The person's schedule deleted after the question.
@@ -297,7 +297,7 @@ TEST_F(PlanKalendarzy, AGroupCopyReplacesOnlyTheChosenMonthsAndSaysSoOrKeepsToEa
 
     auto osoba = Okno(*p->MCP, nullptr, TstronaPlanu::Osoba, a);
     EXPECT_TRUE(osoba->PanOsobaKom->text().contains(QStringLiteral("kalendarz  MODYFIKOWANO")));
-    EXPECT_TRUE(osoba->PanOsobaKom->text().contains(QStringLiteral("Kalandarz RÓŻNI SIĘ od wzorca")));
+    EXPECT_TRUE(osoba->PanOsobaKom->text().contains(QStringLiteral("Kalendarz RÓŻNI SIĘ od wzorca")));
 }
 
 TEST_F(PlanKalendarzy, TemplateHoursOfANewPatternAndTheSystemPatterns)

@@ -225,7 +225,7 @@ TEST_F(RaportyCzasu, SummaryOfMarchPlansAddsOvertimeAndSubtractsLeaveToTheHour)
     const QString tekst = t.join('\n');
     EXPECT_TRUE(t.contains(QStringLiteral("+ HARMONOGRAM 176 22 22"))) << tekst.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Czas pracy przed odjęciem absencji: 178 22+2H 22"))) << tekst.toStdString();
-    EXPECT_TRUE(t.contains(QStringLiteral("Absencje pomnejszające czas pracy: 16 2 2 2")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Absencje pomniejszające czas pracy: 16 2 2 2")));
     EXPECT_TRUE(t.contains(QStringLiteral("Czas pracy -- wynik podsumowania: 162 20+2H 20")));
     EXPECT_TRUE(t.contains(QStringLiteral("Adamski Jan")));
     EXPECT_FALSE(tekst.contains(QStringLiteral("RAZEM"))) << "a kind of one period has no total row";
@@ -500,7 +500,7 @@ TEST_F(RaportyCzasu, ItemSumStartsEmptyAndSumsTheChosenKindFromTheMenuAndTheRegi
     // From the board's menu: no kind chosen yet, so nothing is summed.
     QString czas = QStringLiteral("x"), dni, kal;
     Raport<TKadCPsumEle>(*p, QStringLiteral("Suma wy&branej pozycji CP"), [&](TKadCPsumEle* o) {
-        EXPECT_EQ(o->PanNazwa->text(), QStringLiteral("  Nienany ( nierozpoznany ) typ okresu !"));
+        EXPECT_EQ(o->PanNazwa->text(), QStringLiteral("  Nieznany ( nierozpoznany ) typ okresu !"));
         czas = o->EdyCzas->text() + o->EdyDni->text() + o->EdyKal->text();
         o->UstawOkres(2026, 3, 3);
         o->UstawKod(500);

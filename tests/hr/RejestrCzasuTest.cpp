@@ -79,7 +79,7 @@ const QString kOkresMsg = QStringLiteral("XOkres dłuższy niż 1 dzień - zazna
                                          "wszystkich dni  okresu");
 const QString kRemark13 = QStringLiteral("Okres zawiera dni, w których przekroczono|dopuszczalny limit godzin pracy = "
                                          "13 godz.");
-const QString kRemark100 = QStringLiteral("Okres zawiera dni wolne, w których  |obowiazują nadgodziny  100 procent. ");
+const QString kRemark100 = QStringLiteral("Okres zawiera dni wolne, w których  |obowiązują nadgodziny  100 procent. ");
 const QString kKolizja = QStringLiteral("!Wpisany okres koliduje z innym wpisem rejestru|( podświetlonym w tabelce: "
                                         "\"Pozycje rejestru\" )|Nałożenie okresów spowoduje  LICZNE  BŁĘDY !||        "
                                         "       Czy mimo to zatwierdzić ?");

@@ -426,7 +426,7 @@ TEST_F(KontrolaWyplat, TheReferenceIsExportedOnlyAsANewPaymentOfAWritableScratch
     TLISforma* b = Otworz(idDruga, druga);
     ASSERT_TRUE(a && b);
     eksport();
-    EXPECT_TRUE(Ostatni().startsWith(QStringLiteral("Brak otwartej \"obcej\" listy referencyjej |lub aktualnie "
+    EXPECT_TRUE(Ostatni().startsWith(QStringLiteral("Brak otwartej \"obcej\" listy referencyjnej |lub aktualnie "
                                                     "otwarto kilka")));
     EXPECT_EQ(wyplat(), przed);
     Zamknij(b);

@@ -193,7 +193,7 @@ TEST(ParametryWyplat, ASummaryGreysThePersonBoxAndKeepsItsRememberedState)
         EXPECT_FALSE(d.ChkDaty->isEnabled());
         EXPECT_TRUE(d.RadRodzaj[1]->isChecked());
         EXPECT_TRUE(d.ChkRyczalt->isChecked());
-        EXPECT_TRUE(d.LabZakres->text().endsWith(QStringLiteral("Podsumowanie wszystkich  ( lub wybranych filrem )  "
+        EXPECT_TRUE(d.LabZakres->text().endsWith(QStringLiteral("Podsumowanie wszystkich  ( lub wybranych filtrem )  "
                                                                 "wypłat")));
         d.RadRodzaj[0]->setChecked(true);
         d.ChkRyczalt->setChecked(false);

@@ -911,7 +911,7 @@ TEST_F(Wstawianie, PersonsWhoDidNotGetEverythingAreListedAndFormatOnePaymentsCou
         << raport.toStdString();
     EXPECT_TRUE(raport.contains(QStringLiteral("Abacki Jan  -  nie znaleziono osoby w kadrach")));
     EXPECT_TRUE(raport.contains(QStringLiteral("Bąk Jan  -  brak harmonogramu")));
-    EXPECT_TRUE(raport.contains(QStringLiteral("Cichy Jan  -  brak miejsca w tabelce skladników")));
+    EXPECT_TRUE(raport.contains(QStringLiteral("Cichy Jan  -  brak miejsca w tabelce składników")));
     EXPECT_TRUE(raport.contains(QStringLiteral("których nie można przeliczyć: 1")));
     for (qint64 id : {a, b, d})
         EXPECT_DOUBLE_EQ(Kolumna(id, "DniRobocze"), 0);

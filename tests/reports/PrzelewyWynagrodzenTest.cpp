@@ -260,7 +260,7 @@ TEST_F(PrzelewyWynagrodzen, BrakRachunkuNieZapisujeNic)
     EXPECT_EQ(formularzy, 1);
     EXPECT_TRUE(Pliki().isEmpty()) << Pliki().join(u',').toStdString();
     EXPECT_TRUE(tekst.contains(QStringLiteral("Lis Ewa"))) << tekst.toStdString();
-    EXPECT_TRUE(tekst.contains(QStringLiteral("W kadrach nie wpisano n-ru rachunku"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("W kadrach nie wpisano numeru rachunku"))) << tekst.toStdString();
     EXPECT_FALSE(tekst.contains(QStringLiteral("Kowalski"))) << tekst.toStdString();
 }
 

@@ -154,7 +154,7 @@ TEST_F(DaneOsobTest, ABlockInTheEditorHoldsTheTickedValuesOnce)
     // The shown document is cleared only after asking (once: before the second run).
     EXPECT_TRUE(kadry->LokalnyEdytor().isVisible());
     ASSERT_EQ(Skrypt().pokazane.size(), 1u) << Pokazane().toStdString();
-    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Czy wczyścić edytor ?")));
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Czy wyczyścić edytor ?")));
 
     // Cancel ends quietly.
     Skrypt().Wyczysc();

@@ -139,7 +139,7 @@ TEST_F(SzablonyTest, TitlesAreTrimmedCutToEightyAndThenChecked)
         d->cbRodzaj->setCurrentIndex(1);
         d->EdyTytul->setText(d81);
         d->BtnRejestruj->click();
-        EXPECT_TRUE(Ostatni().startsWith(QStringLiteral("Zarejestowano nowy dokument.")));
+        EXPECT_TRUE(Ostatni().startsWith(QStringLiteral("Zarejestrowano nowy dokument.")));
         EXPECT_TRUE(d->BtnUsun->isEnabled()); // on the new user document
         ZrzutOkna(d, "DokumUser.png");
     });

@@ -260,11 +260,11 @@ TEST_F(ZbitkiTest, DaneOsobyDoPrzelewu)
     EXPECT_EQ(Skrypt().pokazane[0].ikona, Tikony::icError);
     EXPECT_EQ(Skrypt().pokazane[0].tekst,
               ZamienKreskiNaEnter(QStringLiteral("Kowalski Jan A||Operacja przerwana na skutek błędu:||W kadrach nie "
-                                                 "wpisano n-ru rachunku\r\nW kadrach nie wpisano adresu osoby\r\n")));
+                                                 "wpisano numeru rachunku\r\nW kadrach nie wpisano adresu osoby\r\n")));
     QString kom;
     o.Dowod.clear();
     EXPECT_FALSE(o.DaneOK(false, true, true, kom));
-    EXPECT_EQ(kom, QStringLiteral("W kadrach nie wpisano n-ru rachunku\r\nW kadrach nie wpisano numeru dowodu\r\n"));
+    EXPECT_EQ(kom, QStringLiteral("W kadrach nie wpisano numeru rachunku\r\nW kadrach nie wpisano numeru dowodu\r\n"));
 }
 
 // Persons and HR records are found by key, so ten times the set (here 6 000
