@@ -560,7 +560,7 @@ void TOpisPlatnik::UrzadZeSymbolu()
 void TOpisPlatnik::WybierzUrzad()
 {
     IspisyKadr* spisy = SpisyUrzedow();
-    WymagajKomunikat(spisy != nullptr, QStringLiteral("!Wykaz urzędów skarbowych jest niedostępny."));
+    WymagajProgramu(spisy != nullptr, QStringLiteral("spis urzędów skarbowych"));
     if (!spisy->Otwarte())
         spisy->Otworz();
     ZbiorDanych* urzedy = spisy->Urzedy();

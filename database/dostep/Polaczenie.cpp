@@ -394,18 +394,26 @@ void Polaczenie::Odlacz(ZbiorDanych* zbior)
 void UsunPozostalosciKopii(const QString& folder)
 {
     static const QByteArray bazaSqlite("SQLite format 3\0", 16);
-    static const QByteArray dziennik("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    static const QByteArray robocza(".tworzenie"), dziennik(".tworzenie-journal");
+    // What the copy leaves: its empty work file, a database begun (or its
+    // first page not yet written).
+    UsunPozostalosciWg(
+        folder, [](const QByteArray& n) { return n.endsWith(robocza) && n.size() > robocza.size(); },
+        [](const QByteArray& p) { return p.isEmpty() || p.startsWith(bazaSqlite) || p.count('\0') == p.size(); });
+    // Then the engine's journal of a work file gone, now or in an earlier run,
+    // whatever its first bytes: a copy killed before the engine wrote the
+    // journal's header leaves zeros or a page there, and without its database
+    // a journal has nothing to roll back. A journal beside a work file kept
+    // (another instance's copy under way) stays with it.
     UsunPozostalosciWg(
         folder,
-        [](const QByteArray& n) {
-            return (n.endsWith(".tworzenie") && n.size() > 10) || (n.endsWith(".tworzenie-journal") && n.size() > 18);
+        [&folder](const QByteArray& n) {
+            if (!n.endsWith(dziennik) || n.size() <= dziennik.size())
+                return false;
+            const QByteArray praca = n.chopped(dziennik.size() - robocza.size());
+            return !IstniejeWpis(folder + QLatin1Char('/') + QFile::decodeName(praca));
         },
-        // What the copy leaves: its empty work file, a database begun, the
-        // engine's journal (its header, or the header zeroed).
-        [](const QByteArray& p) {
-            return p.isEmpty() || p.startsWith(bazaSqlite) || p.startsWith(dziennik)
-                   || p.count('\0') == p.size();
-        });
+        [](const QByteArray&) { return true; });
 }
 
 void ZapiszKopieBazy(Polaczenie& polaczenie, const QString& plik, bool zastap)

@@ -111,9 +111,10 @@ private:
 // (UsunPozostalosciKopii).
 void ZapiszKopieBazy(Polaczenie& polaczenie, const QString& plik, bool zastap = false);
 // Removes the work files of copies killed half-way ("<copy>.tworzenie" and
-// its "-journal"): only such names, owner-only files of this user, empty or
-// holding a database or the engine's journal, and old (the rule of
-// UsunPozostalosciWg: another instance may be copying now).
+// its "-journal"): only such names, owner-only files of this user, old (the
+// rule of UsunPozostalosciWg: another instance may be copying now), the work
+// file empty or holding a database, the journal whatever it holds once its
+// work file is gone.
 void UsunPozostalosciKopii(const QString& folder);
 
 // Registers ZNAKIPL and UPPERPL on an open handle (done by Polacz as well).

@@ -184,10 +184,12 @@ TEST(OpisPolaczenia, KopiaBazyTylkoDlaWlascicielaINieZastepujeBezPytania)
 }
 
 // A copy killed half-way leaves its work file and the engine's journal: the
-// next copy into that folder removes them (whatever copy they were for), and
-// nothing else: not a fresh one (another instance may be copying now), not a
-// file of that name holding something else or readable by others, nor a
-// folder or a link of that name.
+// next copy into that folder removes them (whatever copy they were for), the
+// journal whatever its first bytes (killed before the engine wrote its header)
+// and also when an earlier run removed its work file, and nothing else: not a
+// fresh one (another instance may be copying now) nor its journal, not a file
+// of that name holding something else or readable by others, nor a folder or a
+// link of that name.
 TEST(OpisPolaczenia, KopiaUsuwaPozostalosciPrzerwanychKopiiWFolderze)
 {
     const ZwyklaMaska maska;
@@ -212,19 +214,33 @@ TEST(OpisPolaczenia, KopiaUsuwaPozostalosciPrzerwanychKopiiWFolderze)
             ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(p).constData(), t, AT_SYMLINK_NOFOLLOW), 0);
         }
     };
+    // A journal whose header the engine never wrote: zeros where the magic
+    // and the record count go, then the nonce and the sizes, 512 bytes.
+    const QByteArray bezNaglowka = QByteArray(12, '\0') + QByteArray("\x5e\x1f\x9a\x33\0\0\0\x02\0\0\x02\0\0\0\x10\0", 16)
+                                   + QByteArray(484, '\0');
+    ASSERT_EQ(bezNaglowka.size(), 512);
     // Left by copies killed half-way.
-    const QStringList usuwane{"Kopia 1.sqlite.tworzenie", "Kopia 1.sqlite.tworzenie-journal", "Kopia 2.db.tworzenie"};
+    const QStringList usuwane{"Kopia 1.sqlite.tworzenie",         "Kopia 1.sqlite.tworzenie-journal",
+                              "Kopia 2.db.tworzenie",             "Kopia 5.sqlite.tworzenie",
+                              "Kopia 5.sqlite.tworzenie-journal", "Kopia 6.sqlite.tworzenie-journal"};
     posadz(usuwane[0], strona, 0600, true);
     posadz(usuwane[1], dziennik, 0600, true);
     posadz(usuwane[2], QByteArray(), 0600, true);
+    posadz(usuwane[3], QByteArray(), 0600, true);
+    posadz(usuwane[4], bezNaglowka, 0600, true);
+    posadz(usuwane[5], bezNaglowka, 0600, true); // its work file went in an earlier run
     // Anything else of such a name stays.
     posadz(QStringLiteral("Kopia 3.sqlite.tworzenie"), strona, 0600, false);
+    posadz(QStringLiteral("Kopia 3.sqlite.tworzenie-journal"), bezNaglowka, 0600, false);
+    posadz(QStringLiteral("Kopia 7.sqlite.tworzenie-journal"), bezNaglowka, 0600, false);
+    posadz(QStringLiteral("Kopia 8.sqlite.tworzenie-journal"), bezNaglowka, 0644, true);
     posadz(QStringLiteral("notatki.tworzenie"), "Plan: tworzenie kopii w piątek", 0600, true);
     posadz(QStringLiteral("wspolna.sqlite.tworzenie"), strona, 0644, true);
     posadz(QStringLiteral("Kopia 1.sqlite.tworzenie.bak"), strona, 0600, true);
     posadz(QStringLiteral(".tworzenie"), QByteArray(), 0600, true);
     ASSERT_TRUE(QDir(b.katalog.path()).mkdir(QStringLiteral("folder.tworzenie")));
     ASSERT_TRUE(QFile::link(b.Plik(usuwane[0]), b.Plik(QStringLiteral("link.tworzenie"))));
+    ASSERT_TRUE(QFile::link(b.Plik(usuwane[5]), b.Plik(QStringLiteral("link2.tworzenie-journal"))));
     const QStringList zostaja = QDir(b.katalog.path())
                                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
                                     .filter(QStringLiteral("tworzenie"));

@@ -47,6 +47,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <sqlite3.h>
 #include <QToolButton>
@@ -1490,4 +1491,24 @@ TEST_F(KADforma, ThePostFillsTheEmptyFundDatesOfAPensionInsuredPersonFromTheInsu
     EXPECT_EQ(Kolumna(id[0], "DataObowFpracy"), QString());
     EXPECT_EQ(Kolumna(id[0], "DataObowFGSP"), QStringLiteral("2026-03-01"));
     p->close();
+}
+
+// The help page of the card's "Urzędy" page (topic 4170) describes what the
+// page holds: each of its frames by its caption, as the page table builds them.
+TEST(KADformaPomoc, TheOfficesPagesHelpNamesEveryFrameOfThePage)
+{
+    QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/resources/pomoc/t4170.html"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QTextDocument d;
+    d.setHtml(QString::fromUtf8(f.readAll()));
+    const QString tekst = d.toPlainText().simplified();
+    QStringList ramki;
+    for (const TpoleStrony& w : TKADforma::TabelaStron())
+        if (QString::fromUtf8(w.strona).trimmed() == QStringLiteral("Urzędy") &&
+            !ramki.contains(QString::fromUtf8(w.grupa).simplified()))
+            ramki << QString::fromUtf8(w.grupa).simplified();
+    EXPECT_EQ(ramki, (QStringList{QStringLiteral("Bank"), QStringLiteral("Urząd skarbowy"),
+                                  QStringLiteral("Narodowy Fundusz Zdrowia")}));
+    for (const QString& r : ramki)
+        EXPECT_TRUE(tekst.contains(QStringLiteral("„%1”").arg(r))) << r.toStdString() << ": " << tekst.toStdString();
 }

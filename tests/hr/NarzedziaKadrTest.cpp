@@ -182,7 +182,7 @@ TEST_F(NarzedziaKadr, PersonsWithoutACalendarAreMarkedAndFilteredOrEveryMarkIsCl
         EXPECT_FALSE(p->MK->Zaznaczona(id)) << id;
 }
 
-TEST_F(NarzedziaKadr, DeclarationActionsCallTheirHooksOrSayTheyAreNotThereYet)
+TEST_F(NarzedziaKadr, DeclarationActionsCallTheirHooksOrAreAProgramFaultWithoutThem)
 {
     Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
     TKADforma* p = Otworz();

@@ -589,11 +589,11 @@ TEST_F(AkcjeListy, ASummaryDocumentAsksThePaymentParametersAndSumsEveryone)
     EXPECT_TRUE(Skrypt().bledy.isEmpty()) << Skrypt().bledy.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(AkcjeListy, ToolsOfOtherWindowsSayTheyAreNotThereYet)
+TEST_F(AkcjeListy, AToolOfAnotherLibraryIsAProgramFaultUntilItsHandlerIsInstalled)
 {
     TLISforma* p = Otworz(idListy, nazwa);
     ASSERT_NE(p, nullptr);
-    // Without the list printing installed the action says so.
+    // Without the list printing installed the action is a program fault.
     const auto drukListy = HakiAkcjiListy()[QStringLiteral("AkcjaDrukujListe")];
     HakiAkcjiListy().erase(QStringLiteral("AkcjaDrukujListe"));
     Skrypt().Wyczysc();

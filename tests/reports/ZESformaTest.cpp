@@ -417,12 +417,12 @@ TEST_F(PlanszaZestawu, FormatControlsAndTheRecalculatedInsuranceBase)
     EXPECT_TRUE(s.starePola);
 }
 
-TEST_F(PlanszaZestawu, AnUnbuiltActionSaysSoAndTheInformationActionsOnlyInform)
+TEST_F(PlanszaZestawu, AnActionWithoutItsReportIsAProgramFaultAndTheInformationActionsOnlyInform)
 {
     auto p = Otworz(Marzec());
     ASSERT_NE(p, nullptr);
     Skrypt().Wyczysc();
-    // A row whose report is not there yet (the table is restored after the test).
+    // A row whose report was not installed (the table is restored after the test).
     AkcjeZestawu()[QStringLiteral("AkcjaKartyWynagr")].start = nullptr;
     p->WykonajAkcje(QStringLiteral("AkcjaKartyWynagr"));
     EXPECT_EQ(OstatniBlad(), BladBrakuObslugi(QStringLiteral("Karty wynagrodzeń pracowników")));

@@ -443,3 +443,22 @@ TEST_F(OpisPlatnikTest, TheFirmsTaxOfficeIsTypedByItsSymbolOrChosenFromTheOffice
     EXPECT_EQ(FirmaTestu().Wartosci().U_NAZWA, QStringLiteral("Urząd Skarbowy Drugi"));
     EXPECT_EQ(FirmaTestu().Wartosci().U_MIASTO, QStringLiteral("Katowice"));
 }
+
+// The offices' list comes through a hook the HR library's installer fills: a
+// program without it reports its own fault, as every missing hook does.
+TEST_F(OpisPlatnikTest, TheOfficesListWithoutItsInstallerIsAProgramFault)
+{
+    const auto zapisSpisow = HakSpisowKadr;
+    HakSpisowKadr = nullptr;
+    const auto przywroc = qScopeGuard([&] { HakSpisowKadr = zapisSpisow; });
+    const bool bylo = Akcja("ACplatnik", [&](TOpisPlatnik* d) {
+        d->Strony->setCurrentIndex(8);
+        auto* przycisk = d->findChild<QAbstractButton*>(QStringLiteral("BtnUrzad"));
+        ASSERT_NE(przycisk, nullptr);
+        Skrypt().Wyczysc();
+        przycisk->click();
+        EXPECT_EQ(OstatniBlad(), BladBrakuObslugi(QStringLiteral("spis urzędów skarbowych")));
+        EXPECT_TRUE(Skrypt().pokazane.empty()) << Ostatni().toStdString();
+    });
+    ASSERT_TRUE(bylo);
+}
