@@ -13,18 +13,24 @@
 # phrases. tools/polskie_wyjatki.txt names the literals that keep a wrong word
 # on purpose (a stored key, a text other programs expect), one exact literal a
 # line.
-# Not read: a literal of one word with digits, "_", ".", ":", "/", "%", "[",
-# "]" or "-" (a key, a column, a file or an object name), a raw literal (a
-# pattern), the name given to setObjectName/findChild, a word with a digit or
-# "_" or a capital inside ("Xznk4", "AkcjaDrukuj"), a word in capitals alone
-# (a column of the database). A literal of letters alone may be a caption and
-# is read. The accelerator mark "&", a poster's format marks ("@T"), a
-# message's type mark ("X", "!") and RTF control words do not count.
+# An abbreviation ("urodz.", a word ending a heading) is right when it is the
+# beginning of a word the texts write in full somewhere.
+# Not read: comments; a literal of one word with digits, "_", ".", ":", "/",
+# "%", "[", "]" or "-" (a key, a column, a file or an object name), or of
+# small letters alone; a raw literal (a pattern), an SQL statement, a style
+# sheet, the name given to setObjectName/findChild, a text for the programmer
+# (static_assert, Q_ASSERT_X, std::logic_error, a trace); a word with a digit
+# or "_" or a capital inside ("Xznk4", "AkcjaDrukuj"), one letter repeated
+# (a mask: "rrrr"), a word in capitals alone (a column of the database). A
+# literal of letters alone with a capital may be a caption and is read. The
+# accelerator mark "&", a poster's format marks ("@T"), a message's type mark
+# ("X", "!"), markup, addresses and RTF control words do not count; a word
+# split over two lines ("naz-\nwiska") is read whole.
 #   sprawdz_polskie.sh <source folder>
 #   sprawdz_polskie.sh --samotest   (proves that the check finds what it must)
 set -uo pipefail
 
-SLOWNIK=${ZV_SLOWNIK_PL:-pl_PL}
+SLOWNIK=pl_PL
 
 sprawdz() {
     local zrodla=$1
