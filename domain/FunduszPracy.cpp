@@ -88,8 +88,8 @@ void TfunduszPracyMiesiecy::Dodaj(const TrekordPlac& r, const TrekordKadr& kadry
     if (idWyplaty > 0) {
         const double fgsp = o.FunduszGwarantowany(r), niesiony = o.UdzialNiesiony(r), nalezny = o.UdzialNalezny(r);
         Fwyplaty[idWyplaty] = {osoba,
-                               {niesiony, fgsp, UbezpFirmyZFunduszami(r, niesiony, fgsp)},
-                               {nalezny, fgsp, UbezpFirmyZFunduszami(r, nalezny, fgsp)}};
+                               {niesiony, UbezpFirmyZFunduszami(r, niesiony, fgsp)},
+                               {nalezny, UbezpFirmyZFunduszami(r, nalezny, fgsp)}};
     }
 }
 

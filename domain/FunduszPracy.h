@@ -41,7 +41,6 @@ private:
     int Frm;
     bool Fdobrowolne;
     bool Fzwolnione; // freed of both funds by age
-
     TDataSeryjna Fzatrudniony, Fzwolniony;
     Extended Fpodstawa = 0, Fniesione = 0, Fnalezne = 0;
 };
@@ -71,7 +70,6 @@ public:
     // A stored payment as its month settles it, as Rozlicz makes its record.
     struct TrozliczenieWyplaty {
         double funduszPracy = 0;
-        double funduszGwarantowany = 0;
         double ubezpFirmy = 0;
     };
     // Payment idWyplaty (added with its id) as its month settles it; false
