@@ -440,6 +440,16 @@ protected:
         EXPECT_EQ(QFileInfo(plik).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
         return QString::fromUtf8(b.mid(3));
     }
+    // The export of a row per person with the titles, as a CSV file.
+    QString EksportujOsoby(TZESforma& p)
+    {
+        return Eksportuj(p, [](TzesExportFK* o) {
+            o->cbListy->setChecked(false);
+            o->cbSumyOs->setChecked(true);
+            o->cbTytuly->setChecked(true);
+            o->cbTekst->setChecked(false);
+        });
+    }
     // A stored set of the given lists of March 2026 alone.
     static TeleSpisuZest ZestawList(const QString& nazwa, const std::vector<int>& listy)
     {
@@ -628,12 +638,7 @@ TEST_F(EksportFK, TheListPrintSummaryExportAndDraChargeTheSameLabourFund)
     p->LokalnyEdytor().hide();
 
     // The bookkeeping export, a row per person.
-    const QString e = Eksportuj(*p, [](TzesExportFK* o) {
-        o->cbListy->setChecked(false);
-        o->cbSumyOs->setChecked(true);
-        o->cbTytuly->setChecked(true);
-        o->cbTekst->setChecked(false);
-    });
+    const QString e = EksportujOsoby(*p);
     const QStringList w = e.split(QStringLiteral("\r\n"));
     ASSERT_EQ(w.size(), 5) << e.toStdString();
     const qsizetype kolumna = PolaEksportu(w[0]).indexOf(QStringLiteral("FUN_PRACY"));
@@ -695,12 +700,7 @@ TEST_F(EksportFK, ASetOfPartOfTheMonthsListsChargesItsShareOfTheLabourFundInEver
         p->LokalnyEdytor().hide();
 
         QFile::remove(katalog.filePath(QStringLiteral("Eksport.csv")));
-        const QString e = Eksportuj(*p, [](TzesExportFK* o) {
-            o->cbListy->setChecked(false);
-            o->cbSumyOs->setChecked(true);
-            o->cbTytuly->setChecked(true);
-            o->cbTekst->setChecked(false);
-        });
+        const QString e = EksportujOsoby(*p);
         const QStringList w = e.split(QStringLiteral("\r\n"));
         ASSERT_GE(w.size(), 2) << e.toStdString();
         QStringList naglowek = w[0].split(u';'), kowalskiego = w[1].split(u';');
@@ -833,12 +833,7 @@ TEST_F(EksportFK, TheAgeFreesBothFundsOnThePaymentListSummaryExportAndDra)
     EXPECT_EQ(SumaSkladekPodsumowania(t, QStringLiteral("FUNDUSZ PRACY")), QStringLiteral("147,00"));
     EXPECT_EQ(SumaSkladekPodsumowania(t, QStringLiteral("FUND.GWAR.ŚWIADCZ.")), QStringLiteral("6,00"));
     p->LokalnyEdytor().hide();
-    const QString e = Eksportuj(*p, [](TzesExportFK* o) {
-        o->cbListy->setChecked(false);
-        o->cbSumyOs->setChecked(true);
-        o->cbTytuly->setChecked(true);
-        o->cbTekst->setChecked(false);
-    });
+    const QString e = EksportujOsoby(*p);
     const QStringList w = e.split(QStringLiteral("\r\n"));
     ASSERT_EQ(w.size(), 5) << e.toStdString();
     const QStringList naglowek = PolaEksportu(w[0]);
