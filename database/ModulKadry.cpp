@@ -376,7 +376,8 @@ QHash<int, TrekordKadr> TModulKadry::KadryFunduszuPracy(Polaczenie* baza, int id
 {
     QHash<int, TrekordKadr> osoby;
     TtekstSQL sql("SELECT IDOSOBY, Zatrudniony, Zwolniony, ObowUemeryt, ObowUrentow, DataObowUspole, "
-                  "DobrUemeryt, DobrUrentow, DataDobrUemeryt, DataDobrUrentow FROM TBL_KADRY");
+                  "DobrUemeryt, DobrUrentow, DataDobrUemeryt, DataDobrUrentow, Urodzony, Pesel, PanPani "
+                  "FROM TBL_KADRY");
     if (idOsoby > 0)
         sql += QStringLiteral(" WHERE ") + ss_Rowne(QStringLiteral("IDOSOBY"), idOsoby);
     Wyrazenie w(baza, sql);
@@ -394,8 +395,32 @@ QHash<int, TrekordKadr> TModulKadry::KadryFunduszuPracy(Polaczenie* baza, int id
         R.DobrUrentow = ZnacznikKolumnyKadr(st, 7);
         R.DataDobrUemeryt = DataKolumnyKadr(st, 8);
         R.DataDobrUrentow = DataKolumnyKadr(st, 9);
+        R.Urodzony = DataKolumnyKadr(st, 10);
+        R.Pesel = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 11))).trimmed();
+        R.Kobieta = ZnacznikKolumnyKadr(st, 12);
     }
     return osoby;
+}
+
+bool TwiekOsobyKadr::Czytaj(int idOsoby, TDataSeryjna& urodzony, bool& kobieta)
+{
+    urodzony = 0;
+    kobieta = false;
+    if (!Fzapytanie.Gotowe())
+        Fzapytanie.PrzygotujWewnetrzne(Fbaza,
+                                       QStringLiteral("SELECT Urodzony, Pesel, PanPani FROM TBL_KADRY WHERE IDOSOBY = ?"));
+    Fzapytanie.Resetuj();
+    Fzapytanie.Wiaz(1, idOsoby);
+    if (!Fzapytanie.Krok()) {
+        Fzapytanie.Resetuj();
+        return false;
+    }
+    sqlite3_stmt* st = Fzapytanie.Uchwyt();
+    urodzony = DataUrodzeniaOsoby(DataKolumnyKadr(st, 0),
+                                  QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
+    kobieta = ZnacznikKolumnyKadr(st, 2);
+    Fzapytanie.Resetuj();
+    return true;
 }
 
 // ---- templates ----

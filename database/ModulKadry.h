@@ -4,6 +4,7 @@
 // tools compute written back, a CSV import stored all or nothing, and the
 // descriptions of the HR columns and cards.
 #include "database/ModKadryPrv.h"
+#include "database/dostep/Polaczenie.h"
 #include "domain/OpisyPol.h"
 #include "domain/RekordKadr.h"
 
@@ -34,8 +35,9 @@ public:
     static void WydajPaczkeKadrowa(TsekcRekKadr sekcja, int Zakres, TPaczkaKadrowa& Paczka, Polaczenie* baza,
                                    Polaczenie* techniczna = nullptr);
     // Every person's dates of employment and of compulsory and voluntary
-    // pension and disability insurance, by person id: what a person's Labour
-    // Fund month is settled by, read in one pass; nothing else of the record.
+    // pension and disability insurance, date of birth, PESEL and sex, by
+    // person id: what a person's Labour Fund and FGŚP month is settled by,
+    // read in one pass; nothing else of the record.
     // Only person idOsoby's when given.
     static QHash<int, TrekordKadr> KadryFunduszuPracy(Polaczenie* baza, int idOsoby = 0);
 
@@ -69,4 +71,18 @@ private:
     void PiszRekordImportu(const TrekordKadr& R);
     bool Edycja();
     static QString TytulKarty(const QString& nazwa);
+};
+
+// The date of birth (the PESEL's where the record holds none) and the sex HR
+// holds for a person, read by one statement prepared once: a payment is
+// calculated by its person's age.
+class TwiekOsobyKadr {
+public:
+    explicit TwiekOsobyKadr(Polaczenie* baza) : Fbaza(baza) {}
+    // false (urodzony 0) when HR holds no such person.
+    bool Czytaj(int idOsoby, TDataSeryjna& urodzony, bool& kobieta);
+
+private:
+    Polaczenie* Fbaza;
+    Wyrazenie Fzapytanie;
 };

@@ -318,7 +318,7 @@ void TModulPlace::InicjujOpisyPol()
 
 // ---- reading and writing ----
 
-TrekordPlac TModulPlace::Czytaj(unsigned czesci, unsigned tryb)
+TrekordPlac TModulPlace::Czytaj(unsigned czesci, unsigned tryb, bool wiek)
 {
     // One record, made in the caller's place (a second way out with a record
     // of its own would move the whole record on the first).
@@ -330,6 +330,11 @@ TrekordPlac TModulPlace::Czytaj(unsigned czesci, unsigned tryb)
     R.Godnosc = WydajGodnosc();
     if (!(czesci & cw_BezTresci))
         R.NazwaListy = NazwaListyWiersza();
+    if (wiek && (czesci & cw_Ubezp)) {
+        if (!FwiekOsob)
+            FwiekOsob = std::make_unique<TwiekOsobyKadr>(Baza());
+        FwiekOsob->Czytaj(R.Godnosc.IDosoby, R.UrodzonyOsoby, R.KobietaOsoby);
+    }
     return R;
 }
 

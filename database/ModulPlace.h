@@ -17,6 +17,8 @@
 #include <optional>
 #include <set>
 
+class TwiekOsobyKadr;
+
 class TModulPlace : public TModPlacePrv, public IzrodloWyplat {
 public:
     // parametry, wartosci, katalog: the firm's calculation parameters and
@@ -58,8 +60,9 @@ public:
     TrekordPlac RplacyExSwiadcz() { return Czytaj(cw_Absnc, 0); }
     TrekordPlac RplacyExKomplet() { return Czytaj(cw_Piec, 0); }
     // What a payment's Labour Fund month is settled by: the descriptive and
-    // the insurance parts (no components, tax chain or benefits).
-    TrekordPlac RplacyFunduszuPracy() { return Czytaj(cw_Opisy | cw_Ubezp, 0); }
+    // the insurance parts (no components, tax chain or benefits; the month
+    // takes the person's age from HR itself).
+    TrekordPlac RplacyFunduszuPracy() { return Czytaj(cw_Opisy | cw_Ubezp, 0, false); }
 
     // --- what the payment walks read ---
     ZbiorDanych* ZbiorWyplat() override { return Place; }
@@ -165,7 +168,10 @@ private:
     const TfunduszPracyMiesiecy& FunduszPracyOdczytany();
     const TparametryPlac* Fparametry;
     const TwartosciFirmy* Fwartosci;
-    TrekordPlac Czytaj(unsigned czesci, unsigned tryb);
+    // A record read with its contribution lines carries its person's age
+    // from HR (wiek), as the calculation needs it.
+    TrekordPlac Czytaj(unsigned czesci, unsigned tryb, bool wiek = true);
+    std::unique_ptr<TwiekOsobyKadr> FwiekOsob;
     QString NazwaListyWiersza() const;
     void Notuj(TrekordPlac& R, unsigned czesci);
     // False when the edit step failed (read-only, closed).

@@ -340,9 +340,10 @@ void TzusRapXml::EksportRaportow(bool RCA, bool RSA, bool RPA, bool DRA, const Q
         bool ktos = false;
         StartProcesu(dd_DRA);
         while (NastepnyRekord()) {
-            FunPra += FfunduszPracy.Udzial(*FrekordPlac, MiesiacFunduszu(*FrekordPlac));
+            const int rm = MiesiacFunduszu(*FrekordPlac);
+            FunPra += FfunduszPracy.Udzial(*FrekordPlac, rm);
             const TubezpOsoby& u = FrekordPlac->Ubezpiecze;
-            FunGwSw += u[ru_FunGwS].WarFirmy;
+            FunGwSw += FfunduszPracy.FunduszGwarantowany(*FrekordPlac, rm);
             FunEmPo += u[ru_FunEmP].WarFirmy;
             if (u[ru_FunEmP].WarFirmy > 0 && (!ktos || !liczony.TaSama(FrekordPlac->Godnosc))) {
                 ++OsobyFEP;

@@ -5,8 +5,8 @@
 #include <QDate>
 
 TfunduszPracyOsoby::TfunduszPracyOsoby(const TrekordKadr& kadry, int rm)
-    : Frm(rm), Fdobrowolne(kadry.UbezpEmRentTylkoDobrowolne(rm)), Fzatrudniony(kadry.Zatrudniony),
-      Fzwolniony(kadry.Zwolniony)
+    : Frm(rm), Fdobrowolne(kadry.UbezpEmRentTylkoDobrowolne(rm)), Fzwolnione(kadry.FunduszeZwolnioneWiekiem(rm)),
+      Fzatrudniony(kadry.Zatrudniony), Fzwolniony(kadry.Zwolniony)
 {
 }
 
@@ -35,8 +35,23 @@ void TfunduszPracyOsoby::Dodaj(const TrekordPlac& r)
 {
     if (!Fdobrowolne)
         Fpodstawa += PodstawaPelnegoMiesiaca(r);
-    Fniesione += r.Ubezpiecze[ru_FunPra].WarFirmy;
-    Fnalezne += FunduszPracyNaleznyOsoby(r);
+    Fniesione += UdzialNiesiony(r);
+    Fnalezne += UdzialNalezny(r);
+}
+
+double TfunduszPracyOsoby::UdzialNalezny(const TrekordPlac& r) const
+{
+    return Fzwolnione && !FunduszPracyWpisany(r) ? 0 : FunduszPracyNaleznyOsoby(r);
+}
+
+double TfunduszPracyOsoby::UdzialNiesiony(const TrekordPlac& r) const
+{
+    return Fzwolnione && !FunduszPracyWpisany(r) ? 0 : r.Ubezpiecze[ru_FunPra].WarFirmy;
+}
+
+double TfunduszPracyOsoby::FunduszGwarantowany(const TrekordPlac& r) const
+{
+    return Fzwolnione && !SkladkaWpisana(r, ru_FunGwS) ? 0 : r.Ubezpiecze[ru_FunGwS].WarFirmy;
 }
 
 bool TfunduszPracyOsoby::Nalezny() const
@@ -48,7 +63,7 @@ bool TfunduszPracyOsoby::Nalezny() const
 
 double TfunduszPracyOsoby::Udzial(const TrekordPlac& r) const
 {
-    return Nalezny() ? FunduszPracyNaleznyOsoby(r) : r.Ubezpiecze[ru_FunPra].WarFirmy;
+    return Nalezny() ? UdzialNalezny(r) : UdzialNiesiony(r);
 }
 
 double TfunduszPracyOsoby::Kwota() const { return static_cast<double>(ZaokraglijDo2(Nalezny() ? Fnalezne : Fniesione)); }
@@ -68,13 +83,20 @@ void TfunduszPracyMiesiecy::Dodaj(const TrekordPlac& r, const TrekordKadr& kadry
     if (r.ZestawNIE)
         return;
     const std::pair<int, int> osoba{r.Godnosc.IDosoby, rm};
-    Fosoby.try_emplace(osoba, kadry, rm).first->second.Dodaj(r);
+    TfunduszPracyOsoby& o = Fosoby.try_emplace(osoba, kadry, rm).first->second;
+    o.Dodaj(r);
     if (idWyplaty > 0) {
-        const double nalezny = FunduszPracyNaleznyOsoby(r);
+        const double fgsp = o.FunduszGwarantowany(r), niesiony = o.UdzialNiesiony(r), nalezny = o.UdzialNalezny(r);
         Fwyplaty[idWyplaty] = {osoba,
-                               {r.Ubezpiecze[ru_FunPra].WarFirmy, r.UbezpFirmy},
-                               {nalezny, UbezpFirmyZFunduszemPracy(r, nalezny)}};
+                               {niesiony, UbezpFirmyZFunduszami(r, niesiony, fgsp)},
+                               {nalezny, UbezpFirmyZFunduszami(r, nalezny, fgsp)}};
     }
+}
+
+const TfunduszPracyOsoby* TfunduszPracyMiesiecy::Osoba(const TrekordPlac& r, int rm) const
+{
+    const auto o = r.ZestawNIE ? Fosoby.end() : Fosoby.find({r.Godnosc.IDosoby, rm});
+    return o == Fosoby.end() ? nullptr : &o->second;
 }
 
 bool TfunduszPracyMiesiecy::Wyplata(int idWyplaty, TrozliczenieWyplaty& w) const
@@ -89,11 +111,22 @@ bool TfunduszPracyMiesiecy::Wyplata(int idWyplaty, TrozliczenieWyplaty& w) const
 
 double TfunduszPracyMiesiecy::Udzial(const TrekordPlac& r, int rm) const
 {
-    const auto o = r.ZestawNIE ? Fosoby.end() : Fosoby.find({r.Godnosc.IDosoby, rm});
-    return o == Fosoby.end() ? r.Ubezpiecze[ru_FunPra].WarFirmy : o->second.Udzial(r);
+    const TfunduszPracyOsoby* o = Osoba(r, rm);
+    return o ? o->Udzial(r) : r.Ubezpiecze[ru_FunPra].WarFirmy;
 }
 
-void TfunduszPracyMiesiecy::Rozlicz(TrekordPlac& r) const { UstawFunduszPracyFirmy(r, Udzial(r, r.RokMiesLis())); }
+double TfunduszPracyMiesiecy::FunduszGwarantowany(const TrekordPlac& r, int rm) const
+{
+    const TfunduszPracyOsoby* o = Osoba(r, rm);
+    return o ? o->FunduszGwarantowany(r) : r.Ubezpiecze[ru_FunGwS].WarFirmy;
+}
+
+void TfunduszPracyMiesiecy::Rozlicz(TrekordPlac& r) const
+{
+    const TfunduszPracyOsoby* o = Osoba(r, r.RokMiesLis());
+    if (o)
+        UstawFunduszeFirmy(r, o->Udzial(r), o->FunduszGwarantowany(r));
+}
 
 void TfunduszPracyMiesiecy::UsunOsobe(int idOsoby, int rm)
 {

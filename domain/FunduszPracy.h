@@ -2,8 +2,11 @@
 // The Labour Fund of a person's month with this payer. The payment decides it
 // on its own base only; the month settles it: every compulsory title of the
 // person with this payer summed, a part month's employment converted to a
-// full month. The DRA, the list print, the set summary and the bookkeeping
-// export all read a payment's Labour Fund through this one rule.
+// full month. A person whose age frees the payer (by the HR record's date of
+// birth and sex) bears neither it nor FGŚP in the month, whatever the payment
+// carries, unless the clerk typed the fund's base or amount. The DRA, the
+// list print, the set summary and the bookkeeping export all read a
+// payment's Labour Fund and FGŚP through this one rule.
 #include "domain/RekordKadr.h"
 #include "domain/RekordPlac.h"
 #include "framework/core/Zaokraglanie.h"
@@ -25,6 +28,11 @@ public:
     bool Nalezny() const;
     // The Labour Fund of payment r (one of those added) as the month settles it.
     double Udzial(const TrekordPlac& r) const;
+    // The Labour Fund r bears when the month does (Nalezny) and when it does not.
+    double UdzialNalezny(const TrekordPlac& r) const;
+    double UdzialNiesiony(const TrekordPlac& r) const;
+    // r's FGŚP: none when the person's age frees the payer, else what r carries.
+    double FunduszGwarantowany(const TrekordPlac& r) const;
     // The Labour Fund of all the payments added.
     double Kwota() const;
 
@@ -32,6 +40,7 @@ private:
     double PodstawaPelnegoMiesiaca(const TrekordPlac& r) const;
     int Frm;
     bool Fdobrowolne;
+    bool Fzwolnione; // freed of both funds by age
     TDataSeryjna Fzatrudniony, Fzwolniony;
     Extended Fpodstawa = 0, Fniesione = 0, Fnalezne = 0;
 };
@@ -49,8 +58,10 @@ public:
     // r's Labour Fund as its person's month rm settles it; what r carries
     // where that month was never added or r is kept out of sets.
     double Udzial(const TrekordPlac& r, int rm) const;
-    // r's Labour Fund line and contribution totals made its settled share;
-    // the month is that of r's list.
+    // r's FGŚP as its person's month rm settles it, alike.
+    double FunduszGwarantowany(const TrekordPlac& r, int rm) const;
+    // r's Labour Fund and FGŚP lines and contribution totals made their
+    // settled shares; the month is that of r's list.
     void Rozlicz(TrekordPlac& r) const;
     bool Pusty() const { return Fosoby.empty(); }
     // Forgets person idOsoby's month rm, to be added again.
@@ -66,6 +77,7 @@ public:
     bool Wyplata(int idWyplaty, TrozliczenieWyplaty& w) const;
 
 private:
+    const TfunduszPracyOsoby* Osoba(const TrekordPlac& r, int rm) const;
     struct TwyplataMiesiaca {
         std::pair<int, int> osoba; // person and month
         TrozliczenieWyplaty niesione, nalezne;

@@ -1,8 +1,10 @@
 #include "domain/RekordKadr.h"
 
 #include "domain/Kraje.h"
+#include "domain/WartosciUstawowe.h"
 #include "framework/core/Daty.h"
 #include "framework/core/FormatyPL.h"
+#include "framework/core/Identyfikatory.h"
 #include "framework/core/System.h"
 #include "framework/core/Teksty.h"
 #include "framework/core/Zaokraglanie.h"
@@ -145,6 +147,22 @@ bool TrekordKadr::SkladFEmPomOK(int rm) const { return ZDaty(MscIndeksDaty(DataO
 bool TrekordKadr::UbezpSpoleczOk(int rm) const
 {
     return UbezpEmerytOk(rm) || UbezpRentowOk(rm) || UbezpChorobOk(rm) || UbezpWypadkOk(rm);
+}
+
+TDataSeryjna DataUrodzeniaOsoby(TDataSeryjna urodzony, const QString& pesel)
+{
+    if (urodzony != 0)
+        return urodzony;
+    const QString numer = pesel.trimmed();
+    const QDate zPesel = numer.size() == 11 ? DataZPesel(numer) : QDate();
+    return zPesel.isValid() ? DataZQDate(zPesel) : 0;
+}
+
+TDataSeryjna TrekordKadr::DataUrodzenia() const { return DataUrodzeniaOsoby(Urodzony, Pesel); }
+
+bool TrekordKadr::FunduszeZwolnioneWiekiem(int rm) const
+{
+    return ::FunduszeZwolnioneWiekiem(DataUrodzenia(), Kobieta, rm);
 }
 
 TrekordBank TrekordKadr::BankDlaKonta() const

@@ -124,6 +124,11 @@ struct TrekordKadr {
     bool SkladFGwaSWOk(int rokMsc) const;
     bool SkladFEmPomOK(int rokMsc) const;
     bool UbezpSpoleczOk(int rokMsc) const;
+    // The date of birth, the PESEL's where the record holds none (0: neither).
+    TDataSeryjna DataUrodzenia() const;
+    // The person's age frees the payer of the Labour Fund and FGŚP in month
+    // rokMsc, whatever the fund dates say.
+    bool FunduszeZwolnioneWiekiem(int rokMsc) const;
 
     TrekordBank BankDlaKonta() const;
     static bool ToBankZkonta(const QString& nazBk);
@@ -153,6 +158,10 @@ struct TrekordKadr {
     void WstawPolaKadr(const TkatalogSkladnikow& katalog, const TopcjeAdresu& opcje, const QString& dataDokumentu,
                        QStringList& Tresc, const QString& Plain) const;
 };
+
+// The date of birth urodzony, or where it is 0 the one a PESEL codes (0 when
+// it codes none).
+TDataSeryjna DataUrodzeniaOsoby(TDataSeryjna urodzony, const QString& pesel);
 
 double UrlopBiezacyDni(const TrekordKadr& R);
 double UrlopZaleglyDni(const TrekordKadr& R);

@@ -9,6 +9,7 @@
 #include "domain/Swiadczenia.h"
 #include "domain/TypyPlacy.h"
 #include "domain/Ubezpieczenia.h"
+#include "framework/core/DataSeryjna.h"
 
 #include <QString>
 #include <cstdint>
@@ -119,6 +120,11 @@ struct TrekordPlac {
     int ixPocz = 0;
     int ixKonc = 0;
     Tgodnosc Godnosc;
+    // The person's date of birth (the PESEL's where HR holds none; 0: not
+    // known) and sex as HR holds them when the payment is read: the Labour
+    // Fund and FGŚP go by age. Not stored with the payment.
+    TDataSeryjna UrodzonyOsoby = 0;
+    bool KobietaOsoby = false;
     int NformatWyp = FormatWypDrugi;
     TstarePP RstarePP;
     QString NazwaListy;
@@ -330,7 +336,13 @@ private:
     void WYLICZ_WSPOLNIE(bool zero, const TparametryPlac& P, bool firmaPPK);
 };
 
-// ---- Labour Fund ----
+// ---- Labour Fund and FGŚP ----
+// The person's age frees the payer of both funds in the list's period
+// (FunduszeZwolnioneWiekiem by the person's date of birth and sex).
+bool FunduszeZwolnioneWiekiem(const TrekordPlac& r);
+// The fund line's base or amount is the clerk's own (typed): the age does not
+// take it away.
+bool SkladkaWpisana(const TrekordPlac& r, TrodzajUbezp ru);
 // The base the payment adds to the person's month for the Labour Fund
 // threshold: its Labour Fund base (the pension base without the yearly cap)
 // when the line is covered and a compulsory pension or disability line with
@@ -341,14 +353,15 @@ double PodstawaFunduszuPracy(const TrekordPlac& r);
 // employment).
 bool FunduszPracyWpisany(const TrekordPlac& r);
 // Whether the payment bears the Labour Fund on its own: the line covered and
-// its base typed, or the base reaching the threshold of the list's period.
+// its base typed, or, the person not freed by age, the base reaching the
+// threshold of the list's period.
 bool FunduszPracyWyplaty(const TrekordPlac& r);
 // The payment's Labour Fund when the person's month is found to bear it: the
 // amount it carries, or, where it carries none by its own base, its rate on
-// its base.
+// its base; none for a person freed by age (a typed one stays).
 double FunduszPracyNaleznyOsoby(const TrekordPlac& r);
-// The payment's Labour Fund (the payer's part) made kwota, with the payer's
-// and the overall contribution totals that hold it.
-void UstawFunduszPracyFirmy(TrekordPlac& r, double kwota);
-// The payer's contribution total the payment has with Labour Fund kwota.
-double UbezpFirmyZFunduszemPracy(const TrekordPlac& r, double kwota);
+// The payment's Labour Fund and FGŚP (the payer's parts) made fp and fgsp,
+// with the payer's and the overall contribution totals that hold them.
+void UstawFunduszeFirmy(TrekordPlac& r, double fp, double fgsp);
+// The payer's contribution total the payment has with Labour Fund fp and FGŚP fgsp.
+double UbezpFirmyZFunduszami(const TrekordPlac& r, double fp, double fgsp);

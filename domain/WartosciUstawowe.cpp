@@ -174,6 +174,34 @@ constexpr TwartoscUstawowa kProgFunduszuPracy[] = {
      "nie od ubezpieczenia dobrowolnego"},
 };
 
+// The same acts free the payer of both funds by the same ages.
+constexpr char kBezFunduszyDo2025[] =
+    "Fundusz Pracy: ustawa z 20 kwietnia 2004 r. o promocji zatrudnienia i instytucjach rynku pracy, art. 104b; "
+    "FGŚP: ustawa z 13 lipca 2006 r. o ochronie roszczeń pracowniczych w razie niewypłacalności pracodawcy, "
+    "art. 9b: kobieta, która ukończyła 55 lat, mężczyzna, który ukończył 60 lat";
+constexpr char kBezFunduszyOd2025[] =
+    "Fundusz Pracy: ustawa z 20 marca 2025 r. o rynku pracy i służbach zatrudnienia (Dz.U. 2025 poz. 620), w "
+    "miejsce ustawy z 20 kwietnia 2004 r.; FGŚP: ustawa z 13 lipca 2006 r. o ochronie roszczeń pracowniczych w "
+    "razie niewypłacalności pracodawcy, art. 9b: kobieta, która ukończyła 55 lat, mężczyzna, który ukończył 60 lat";
+
+constexpr TwartoscUstawowa kWiekBezFunduszyKobiety[] = {
+    {{}, 55, kBezFunduszyDo2025},
+    {{2025, 6, 1}, 55, kBezFunduszyOd2025},
+};
+
+constexpr TwartoscUstawowa kWiekBezFunduszyMezczyzny[] = {
+    {{}, 60, kBezFunduszyDo2025},
+    {{2025, 6, 1}, 60, kBezFunduszyOd2025},
+};
+
+constexpr TwartoscUstawowa kDzienBezFunduszy[] = {
+    {{}, 1,
+     "zwolnienie od miesiąca następującego po miesiącu, w którym osoba osiągnęła wiek, a od tego miesiąca, gdy "
+     "osiągnęła go pierwszego dnia miesiąca (wiek osiąga się z początkiem dnia urodzin: kodeks cywilny, art. 112); "
+     "ustawa z 20 kwietnia 2004 r., art. 104b, od 1 czerwca 2025 r. ustawa z 20 marca 2025 r. o rynku pracy i "
+     "służbach zatrudnienia; ustawa z 13 lipca 2006 r., art. 9b"},
+};
+
 constexpr TwartoscUstawowa kSkladkaPodstawowaPPK[] = {
     {{2019, 7, 1}, 2.00,
      "ustawa z 4 października 2018 r. o pracowniczych planach kapitałowych, art. 27 ust. 1; "
@@ -241,6 +269,12 @@ constinit const TszeregUstawowy MinimalneWynagrodzenie{"Minimalne wynagrodzenie 
                                                        kMinimalneWynagrodzenie};
 constinit const TszeregUstawowy ProgFunduszuPracy{"Próg podstawy składki na Fundusz Pracy",
                                                   "% minimalnego wynagrodzenia", kProgFunduszuPracy};
+constinit const TszeregUstawowy WiekBezFunduszyKobiety{"Wiek kobiety zwalniający z FP i FGŚP", "lat",
+                                                       kWiekBezFunduszyKobiety};
+constinit const TszeregUstawowy WiekBezFunduszyMezczyzny{"Wiek mężczyzny zwalniający z FP i FGŚP", "lat",
+                                                         kWiekBezFunduszyMezczyzny};
+constinit const TszeregUstawowy DzienBezFunduszy{"Dzień miesiąca, do którego osiągnięty wiek zwalnia ten miesiąc",
+                                                 "dzień", kDzienBezFunduszy};
 constinit const TszeregUstawowy SkladkaPodstawowaPPK{"Podstawowa wpłata uczestnika PPK", "%",
                                                      kSkladkaPodstawowaPPK};
 constinit const TszeregUstawowy WplataPodstawowaPracodawcyPPK{"Podstawowa wpłata pracodawcy do PPK", "%",
@@ -260,6 +294,8 @@ std::span<const TszeregUstawowy* const> SzeregiUstawowe()
         &SkladkaFunduszuPracy,    &SkladkaFGSP,
         &LimitRocznyPodstawy,     &PrognozowaneWynagrodzenie,
         &MinimalneWynagrodzenie,  &ProgFunduszuPracy,
+        &WiekBezFunduszyKobiety,  &WiekBezFunduszyMezczyzny,
+        &DzienBezFunduszy,
         &SkladkaPodstawowaPPK,    &WplataPodstawowaPracodawcyPPK,
         &FormatyWyplat};
     return wszystkie;
@@ -315,4 +351,19 @@ bool FunduszPracyNalezny(int rm, double podstawaMiesiaca)
     if (!ProgFunduszuPracyOkresu(rm, prog))
         return true;
     return ZaokraglijDo2(podstawaMiesiaca) >= ZaokraglijDo2(prog);
+}
+
+bool FunduszeZwolnioneWiekiem(TDataSeryjna urodzony, bool kobieta, int rm)
+{
+    if (urodzony == 0 || rm <= 0)
+        return false;
+    const QDate ur = QDateZDaty(urodzony);
+    const TszeregUstawowy& wiek = kobieta ? WiekBezFunduszyKobiety : WiekBezFunduszyMezczyzny;
+    const TwartoscUstawowa* lata = wiek.WpisOkresu(rm);
+    const TwartoscUstawowa* dzien = DzienBezFunduszy.WpisOkresu(rm);
+    if (!ur.isValid() || !lata || !dzien)
+        return false;
+    // The birthday of that age (29 February: the 28th in a common year).
+    const QDate urodziny = ur.addYears(static_cast<int>(lata->wartosc));
+    return urodziny <= QDate(RokZIndeksu(rm), MiesiacZIndeksu(rm), static_cast<int>(dzien->wartosc));
 }

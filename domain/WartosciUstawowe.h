@@ -116,6 +116,19 @@ bool ProgFunduszuPracyOkresu(int rm, double& prog);
 // full month) bears the Labour Fund in period rm.
 bool FunduszPracyNalezny(int rm, double podstawaMiesiaca);
 
+// ---- Labour Fund and FGŚP: the age from which the payer owes neither, years ----
+// For every title with this payer, whatever the HR dates or a scheme's rates
+// say; an amount or base typed by hand stays the clerk's.
+extern const TszeregUstawowy WiekBezFunduszyKobiety;
+extern const TszeregUstawowy WiekBezFunduszyMezczyzny;
+// The day of a month by which the age reached frees that month too: the age
+// is reached at the start of the birthday, so a birthday on the 1st frees its
+// own month, a later one the months after it.
+extern const TszeregUstawowy DzienBezFunduszy;
+// Whether in list period rm the payer owes neither fund for a person born on
+// urodzony (0: not known, the funds are owed) of that sex.
+bool FunduszeZwolnioneWiekiem(TDataSeryjna urodzony, bool kobieta, int rm);
+
 // ---- PPK: the participant's basic contribution, % (less is the reduced one) ----
 extern const TszeregUstawowy SkladkaPodstawowaPPK;
 // The employer's basic contribution, %.

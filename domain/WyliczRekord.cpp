@@ -408,16 +408,16 @@ void SumujUbezpieczeniaFirmy(TrekordPlac& r)
 }
 
 // FGŚP's base is the pension and disability base: a title without that
-// insurance bears none, whatever rate its scheme keeps. A typed base or
-// amount is the clerk's, as the Labour Fund's is.
+// insurance bears none, whatever rate its scheme keeps, nor does a person
+// freed by age. A typed base or amount is the clerk's, as the Labour Fund's is.
 bool FunduszGwarantowanyWyplaty(const TrekordPlac& r)
 {
     const TubezpOsoby& u = r.Ubezpiecze;
-    const TopisUbezp& fg = u[ru_FunGwS];
-    if (!fg.Objety)
+    if (!u[ru_FunGwS].Objety)
         return false;
-    return u[ru_Emeryt].Objety || u[ru_Rentow].Objety || (r.InnePodsUb && fg.InnaPods)
-           || (r.InneSklaUb && fg.PrcFirmy < 0.005);
+    if (SkladkaWpisana(r, ru_FunGwS))
+        return true;
+    return (u[ru_Emeryt].Objety || u[ru_Rentow].Objety) && !FunduszeZwolnioneWiekiem(r);
 }
 
 } // namespace
@@ -807,7 +807,21 @@ void TrekordPlac::WYLICZ_WSPOLNIE(bool zero, const TparametryPlac& P, bool firma
     ZakonczWyplate(*this, pak);
 }
 
-// ---- Labour Fund ----
+// ---- Labour Fund and FGŚP ----
+
+bool FunduszeZwolnioneWiekiem(const TrekordPlac& r)
+{
+    return r.UrodzonyOsoby != 0 && FunduszeZwolnioneWiekiem(r.UrodzonyOsoby, r.KobietaOsoby, r.RokMiesLis());
+}
+
+bool SkladkaWpisana(const TrekordPlac& r, TrodzajUbezp ru)
+{
+    const TopisUbezp& l = r.Ubezpiecze[ru];
+    if (!l.Objety)
+        return false;
+    // A typed base, or a typed amount (no rate: the amount is kept as typed).
+    return (r.InnePodsUb && l.InnaPods) || (r.InneSklaUb && l.PrcFirmy < 0.005);
+}
 
 double PodstawaFunduszuPracy(const TrekordPlac& r)
 {
@@ -817,14 +831,7 @@ double PodstawaFunduszuPracy(const TrekordPlac& r)
     return u[ru_FunPra].podstawa;
 }
 
-bool FunduszPracyWpisany(const TrekordPlac& r)
-{
-    const TopisUbezp& fp = r.Ubezpiecze[ru_FunPra];
-    if (!fp.Objety)
-        return false;
-    // A typed base, or a typed amount (no rate: the amount is kept as typed).
-    return (r.InnePodsUb && fp.InnaPods) || (r.InneSklaUb && fp.PrcFirmy < 0.005);
-}
+bool FunduszPracyWpisany(const TrekordPlac& r) { return SkladkaWpisana(r, ru_FunPra); }
 
 namespace {
 
@@ -857,12 +864,16 @@ bool FunduszPracyWyplaty(const TrekordPlac& r)
 {
     if (!r.Ubezpiecze[ru_FunPra].Objety)
         return false;
-    return FunduszPracyWpisany(r) || FunduszPracyNaleznyOkresu(r.RokMiesLis(), PodstawaFunduszuPracy(r));
+    if (FunduszPracyWpisany(r))
+        return true;
+    return !FunduszeZwolnioneWiekiem(r) && FunduszPracyNaleznyOkresu(r.RokMiesLis(), PodstawaFunduszuPracy(r));
 }
 
 double FunduszPracyNaleznyOsoby(const TrekordPlac& r)
 {
     const TopisUbezp& fp = r.Ubezpiecze[ru_FunPra];
+    if (!FunduszPracyWpisany(r) && FunduszeZwolnioneWiekiem(r))
+        return 0;
     if (fp.WarFirmy != 0 || PodstawaFunduszuPracy(r) <= 0)
         return fp.WarFirmy;
     TopisUbezp kopia = fp;
@@ -871,20 +882,23 @@ double FunduszPracyNaleznyOsoby(const TrekordPlac& r)
     return kopia.WarFirmy;
 }
 
-double UbezpFirmyZFunduszemPracy(const TrekordPlac& r, double kwota)
+double UbezpFirmyZFunduszami(const TrekordPlac& r, double fp, double fgsp)
 {
     const TubezpOsoby& u = r.Ubezpiecze;
-    if (u[ru_FunPra].WarFirmy == kwota)
+    if (u[ru_FunPra].WarFirmy == fp && u[ru_FunGwS].WarFirmy == fgsp)
         return r.UbezpFirmy;
-    return D(static_cast<Extended>(r.UbZaklaERW) + kwota + u[ru_FunGwS].WarFirmy + u[ru_FunEmP].WarFirmy);
+    return D(static_cast<Extended>(r.UbZaklaERW) + fp + fgsp + u[ru_FunEmP].WarFirmy);
 }
 
-void UstawFunduszPracyFirmy(TrekordPlac& r, double kwota)
+void UstawFunduszeFirmy(TrekordPlac& r, double fp, double fgsp)
 {
-    TopisUbezp& fp = r.Ubezpiecze[ru_FunPra];
-    if (fp.WarFirmy == kwota)
+    TubezpOsoby& u = r.Ubezpiecze;
+    if (u[ru_FunPra].WarFirmy == fp && u[ru_FunGwS].WarFirmy == fgsp)
         return;
-    fp.WarFirmy = kwota;
-    fp.WarRazem = fp.WarOsoby + fp.WarFirmy;
+    for (const auto& [ru, kwota] : {std::pair{ru_FunPra, fp}, std::pair{ru_FunGwS, fgsp}}) {
+        TopisUbezp& l = u[ru];
+        l.WarFirmy = kwota;
+        l.WarRazem = l.WarOsoby + l.WarFirmy;
+    }
     SumujUbezpieczeniaFirmy(r);
 }

@@ -6,10 +6,15 @@
 
 #include <QString>
 
-// The date from which a person owes both funds when the clerk recorded
-// neither obligation nor deferral: whoever is compulsorily pension-insured,
-// and an employee's title ("011000") whose file names no insurances, owes
-// them from the social-insurance obligation date; anyone else gets no date
-// (0). An exemption (age, a returning parent's deferral) is the clerk's to
-// record by clearing the date or filling the deferral.
+// The date from which a person's insurance makes both funds due: whoever is
+// compulsorily pension-insured, and an employee's title ("011000") whose file
+// names no insurances, owes them from the social-insurance obligation date;
+// anyone else gets no date (0).
 TDataSeryjna DataFunduszyZUbezpieczenia(const QString& tytulUbezp, bool obowEmeryt, TDataSeryjna dataObowUspole);
+// The date the funds' empty dates take: DataFunduszyZUbezpieczenia, but none
+// for a person whose age (urodzony, the PESEL's date where the card holds
+// none; kobieta) already frees the payer of both in that date's month. Any
+// other exemption (a returning parent's deferral) is the clerk's to record by
+// clearing the date or filling the deferral.
+TDataSeryjna DataFunduszyOsoby(const QString& tytulUbezp, bool obowEmeryt, TDataSeryjna dataObowUspole,
+                               TDataSeryjna urodzony, bool kobieta);

@@ -417,7 +417,9 @@ TrekordKadr TbudowaOsoby::Zbuduj()
     R.Z_AdresNaPit = !R.Z_Miasto.isEmpty();
     if (polak && !R.Z_Miasto.isEmpty() && R.Z_Kraj.isEmpty())
         R.Z_Kraj = QStringLiteral("Polska");
-    if (const TDataSeryjna fundusze = DataFunduszyZUbezpieczenia(R.TytulUbezp(), R.ObowUemeryt, R.DataObowUspole); fundusze != 0) {
+    if (const TDataSeryjna fundusze =
+            DataFunduszyOsoby(R.TytulUbezp(), R.ObowUemeryt, R.DataObowUspole, R.DataUrodzenia(), R.Kobieta);
+        fundusze != 0) {
         R.DataObowFPracy = fundusze;
         R.DataObowFGwaSw = fundusze;
     }

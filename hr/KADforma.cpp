@@ -620,7 +620,7 @@ void TKADforma::PodlaczDane()
                 e->setModified(false);
             }
         });
-    exDaneSet->PrzedEdycja = [this](ZbiorDanych&) { FubezpieczeniaPrzedEdycja = TytulIDataUbezpieczen(); };
+    exDaneSet->PrzedEdycja = [this](ZbiorDanych&) { FfunduszePrzedEdycja = DataFunduszyKarty(); };
     exDaneSet->PrzedZapisem = [this](ZbiorDanych&) { PrzedZapisemKarty(); };
     FsluchaczKarty = exDaneSet->DodajSluchacza([this](TzdarzenieZbioru z) {
         if (z != TzdarzenieZbioru::ZmianaStanu)
@@ -1364,24 +1364,27 @@ QString TKADforma::TytulUbezpKarty() const
            TekstPola(QStringLiteral("KodZglosz3"));
 }
 
-QString TKADforma::TytulIDataUbezpieczen() const
+TDataSeryjna TKADforma::DataFunduszyKarty() const
 {
-    return TytulUbezpKarty() + QLatin1Char('|') + TekstPola(QStringLiteral("DataObowUspole")) + QLatin1Char('|') +
-           TekstPola(QStringLiteral("ObowUemeryt"));
+    return DataFunduszyZUbezpieczenia(TytulUbezpKarty(), exDaneSet->PoleONazwie(QStringLiteral("ObowUemeryt"))->Logiczna(),
+                                      exDaneSet->PoleONazwie(QStringLiteral("DataObowUspole"))->Data());
 }
 
 // A fund whose obligation and deferral dates are both empty gets the
-// compulsory pension insurance's date, when the title, the insurance date or
-// the pension flag was set in this edit (a
-// new person too): the clerk who later clears the dates, a person exempt
-// from the fund, keeps them empty.
+// compulsory pension insurance's date, when this edit gave the person that
+// insurance (a new person too) and the person's age does not free the payer
+// of the funds at that date. A card that had it when the edit began is never
+// filled again: dates the clerk cleared (an exemption) stay empty whatever
+// title or insurance date is saved later.
 void TKADforma::UzupelnijDatyFunduszy()
 {
-    if (exDaneSet->Stan() != TstanZbioru::Wstawianie && TytulIDataUbezpieczen() == FubezpieczeniaPrzedEdycja)
+    if (exDaneSet->Stan() != TstanZbioru::Wstawianie && FfunduszePrzedEdycja != 0)
         return;
-    const TDataSeryjna data = DataFunduszyZUbezpieczenia(
+    const TDataSeryjna data = DataFunduszyOsoby(
         TytulUbezpKarty(), exDaneSet->PoleONazwie(QStringLiteral("ObowUemeryt"))->Logiczna(),
-        exDaneSet->PoleONazwie(QStringLiteral("DataObowUspole"))->Data());
+        exDaneSet->PoleONazwie(QStringLiteral("DataObowUspole"))->Data(),
+        DataUrodzeniaOsoby(exDaneSet->PoleONazwie(QStringLiteral("Urodzony"))->Data(), TekstPola(QStringLiteral("Pesel"))),
+        TekstPola(QStringLiteral("PanPani")).trimmed() == QLatin1String("1"));
     if (data == 0)
         return;
     for (const auto& [obowiazek, odroczenie] : {std::pair{"DataObowFpracy", "DataOdroFpracy"},

@@ -143,14 +143,15 @@ private:
     void SprawdzNumer(QLineEdit* e);
     QString TekstPola(const QString& nazwa) const;
     // Before the row is posted: a PESEL that contradicts the sex or the date
-    // of birth on the card refuses the post; an edit that set the insurance
-    // title or date fills the funds' empty dates.
+    // of birth on the card refuses the post; an edit that gave the person the
+    // insurance the funds follow fills the funds' empty dates.
     void PrzedZapisemKarty();
     void SprawdzPeselPrzyZapisie();
     void UzupelnijDatyFunduszy();
-    // The three codes of the insurance title; with its obligation date as one text.
+    // The three codes of the insurance title.
     QString TytulUbezpKarty() const;
-    QString TytulIDataUbezpieczen() const;
+    // The date the card's insurance makes the funds due from (DataFunduszyZUbezpieczenia).
+    TDataSeryjna DataFunduszyKarty() const;
 
     QHash<QLineEdit*, QString> Fprzed;
     QSet<QString> FtylkoKarta;
@@ -158,6 +159,6 @@ private:
     bool Fodblokowane[3] = {false, false, false};
     int FsluchaczKarty = -1;
     int FstanKarty = -1; // the write mode and locks the card's edits were last set for
-    QString FubezpieczeniaPrzedEdycja; // TytulIDataUbezpieczen as the edit began
+    TDataSeryjna FfunduszePrzedEdycja = 0; // DataFunduszyKarty as the edit began
     std::unique_ptr<TzbiorPolDS> FzbiorSkladnikow; // what a field pointer to the components refers to
 };

@@ -73,12 +73,19 @@ void DopasujSchematDoKadr(const TrekordKadr& K, int rokMsc, bool firmaPPK, Tsche
     if (!K.UbezpZdrowoOk(rokMsc))
         S.spSklaZdrowo = 0;
     const QString fp = QStringLiteral("Fundusz Pracy"), fgsp = QStringLiteral("FGŚP");
-    if (!K.SkladFPracyOk(rokMsc))
-        zeruj(S.spFunduPracy, PowodBrakuFunduszu(fp, K.DataObowFPracy, K.DataOdroFPracy, rokMsc));
-    else if (K.UbezpEmRentTylkoDobrowolne(rokMsc))
-        zeruj(S.spFunduPracy, fp + QStringLiteral(": ubezpieczenia emerytalne i rentowe tylko dobrowolne"));
-    if (!K.SkladFGwaSWOk(rokMsc))
-        zeruj(S.spFunduGwaSw, PowodBrakuFunduszu(fgsp, K.DataObowFGwaSw, K.DataOdroFGwaSw, rokMsc));
+    if (K.FunduszeZwolnioneWiekiem(rokMsc)) {
+        // Whatever the fund dates say; one line for both funds.
+        double oba = std::max(S.spFunduPracy, S.spFunduGwaSw);
+        zeruj(oba, QStringLiteral("wiek 55/60 lat: zwolniony z FP i FGŚP"));
+        S.spFunduPracy = S.spFunduGwaSw = 0;
+    } else {
+        if (!K.SkladFPracyOk(rokMsc))
+            zeruj(S.spFunduPracy, PowodBrakuFunduszu(fp, K.DataObowFPracy, K.DataOdroFPracy, rokMsc));
+        else if (K.UbezpEmRentTylkoDobrowolne(rokMsc))
+            zeruj(S.spFunduPracy, fp + QStringLiteral(": ubezpieczenia emerytalne i rentowe tylko dobrowolne"));
+        if (!K.SkladFGwaSWOk(rokMsc))
+            zeruj(S.spFunduGwaSw, PowodBrakuFunduszu(fgsp, K.DataObowFGwaSw, K.DataOdroFGwaSw, rokMsc));
+    }
     if (!K.SkladFEmPomOK(rokMsc))
         S.spFunduEmPom = 0;
     if (!firmaPPK)

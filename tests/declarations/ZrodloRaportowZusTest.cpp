@@ -55,7 +55,7 @@ QStringList Linie(const QByteArray& plik) { return QString::fromUtf8(plik.mid(3)
 
 TEST_F(RaportyZusFirmy, ModulyZestawuDajaPlikZgodnyZeSchematem)
 {
-    const int kowalski = Ubezpieczony(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"));
+    const int kowalski = Ubezpieczony(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("84051401454"));
     const int nowak = Ubezpieczony(QStringLiteral("Nowak"), QStringLiteral("Anna"), QStringLiteral("85031201233"));
     const QString nazwa = TnazwyList::UtworzNazwe(2024, 1, QStringLiteral("Płace"));
     const int lista = Lista(nazwa, IndeksMiesiaca(2024, 1));
@@ -107,7 +107,7 @@ TEST_F(RaportyZusFirmy, ModulyZestawuDajaPlikZgodnyZeSchematem)
     const auto drugi = PolaBloku(l, QStringLiteral("III"), drugiOd);
     EXPECT_EQ(drugi["B.p4"], QStringLiteral("1000.00"));
     const QString t = QString::fromUtf8(xml);
-    EXPECT_LT(t.indexOf(QStringLiteral("44051401458")), t.indexOf(QStringLiteral("85031201233")));
+    EXPECT_LT(t.indexOf(QStringLiteral("84051401454")), t.indexOf(QStringLiteral("85031201233")));
 
     const QString xsd = SchematKeduAktualny();
     if (xsd.isEmpty())
@@ -173,7 +173,7 @@ TeleSpisuZest ZestawList(const QString& nazwa, const std::vector<int>& listy)
 // minimum wage 4 806,00: 3 000,00 + 2 000,00 reach it; 2,45 % of 3 000,00).
 TEST_F(RaportyZusFirmy, ASetLeavingOutAListOfItsMonthNamesItBeforeTheFileAndChargesItsShare)
 {
-    const int kowalski = Ubezpieczony(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"));
+    const int kowalski = Ubezpieczony(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("84051401454"));
     const QString nPlace = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace"));
     const QString nUmowy = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Umowy"));
     const int lPlace = Lista(nPlace, IndeksMiesiaca(2026, 3));

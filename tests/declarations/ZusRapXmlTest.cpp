@@ -88,7 +88,7 @@ protected:
 
 TEST_F(Budowniczy, MergingByTitleInFirstAppearanceOrderOrSinglePayments)
 {
-    const TrekordKadr k = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"), 1);
+    const TrekordKadr k = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("84051401454"), 1);
     zestaw.kadry = {k};
     zestaw.wyplaty = {Wyplata(k, "0110", "L1"), Wyplata(k, "0411", "L2"), Wyplata(k, "0110", "L3"),
                       Wyplata(k, "0110", "L4")};
@@ -113,8 +113,8 @@ TEST_F(Budowniczy, MergingByTitleInFirstAppearanceOrderOrSinglePayments)
 
 TEST_F(Budowniczy, FundsOnlyPaymentsAskOnceAndNoLeavesThemAllOut)
 {
-    const TrekordKadr k1 = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"), 1);
-    const TrekordKadr k2 = KadryOsoby(QStringLiteral("Nowak"), QStringLiteral("Ewa"), QStringLiteral("02070803628"), 2);
+    const TrekordKadr k1 = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("84051401454"), 1);
+    const TrekordKadr k2 = KadryOsoby(QStringLiteral("Nowak"), QStringLiteral("Ewa"), QStringLiteral("02270803624"), 2);
     zestaw.kadry = {k1, k2};
     auto tylkoFundusze = [&](const TrekordKadr& k) {
         TrekordPlac p;
@@ -150,7 +150,7 @@ TEST_F(Budowniczy, FundsOnlyPaymentsAskOnceAndNoLeavesThemAllOut)
 
 TEST_F(Budowniczy, RpaOfAnotherYearNeedsBasesAndTheTestClearsIt)
 {
-    const TrekordKadr k = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"), 1);
+    const TrekordKadr k = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("84051401454"), 1);
     zestaw.kadry = {k};
     TrekordPlac bez;
     bez.Godnosc = k.Godnosc;
@@ -180,7 +180,7 @@ TEST_F(Budowniczy, RsaEventsRegisterFirstThenAbsencesAndBridgingFundCountsAPerso
     choroba.Od_Dnia = QStringLiteral("0801");
     choroba.Do_Dnia = QStringLiteral("1201");
     choroba.Dni_Wyp = 5;
-    const TrekordKadr k = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"), 1);
+    const TrekordKadr k = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("84051401454"), 1);
     zestaw.kadry = {k};
     TrekordPlac p1 = Placa5000(k);
     p1.ZapiszSwiadcz(1, choroba);
@@ -210,7 +210,7 @@ TEST_F(Budowniczy, RsaEventsRegisterFirstThenAbsencesAndBridgingFundCountsAPerso
 
 TEST_F(Budowniczy, AnOverWideAmountStopsTheExportWithoutAFile)
 {
-    const TrekordKadr k = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"), 1);
+    const TrekordKadr k = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("84051401454"), 1);
     zestaw.kadry = {k};
     TrekordPlac p = Placa5000(k);
     p.Ubezpiecze[ru_Emeryt].podstawa = 100000000.0;
@@ -259,11 +259,11 @@ TrekordPlac Wyliczona(const TrekordKadr& k, double kwota, bool zlecenie)
 // to a full month, voluntary insurance bears none.
 TEST_F(Budowniczy, LabourFundOfEachPersonFromTheMonthsSummedBases)
 {
-    TrekordKadr kow = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"), 1);
-    TrekordKadr now = KadryOsoby(QStringLiteral("Nowak"), QStringLiteral("Ewa"), QStringLiteral("02070803628"), 2);
-    TrekordKadr wis = KadryOsoby(QStringLiteral("Wiśniewski"), QStringLiteral("Piotr"), QStringLiteral("44051401458"), 3);
-    TrekordKadr zie = KadryOsoby(QStringLiteral("Zieliński"), QStringLiteral("Adam"), QStringLiteral("44051401458"), 4);
-    TrekordKadr dab = KadryOsoby(QStringLiteral("Dąbrowska"), QStringLiteral("Anna"), QStringLiteral("02070803628"), 5);
+    TrekordKadr kow = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("84051401454"), 1);
+    TrekordKadr now = KadryOsoby(QStringLiteral("Nowak"), QStringLiteral("Ewa"), QStringLiteral("02270803624"), 2);
+    TrekordKadr wis = KadryOsoby(QStringLiteral("Wiśniewski"), QStringLiteral("Piotr"), QStringLiteral("84051401454"), 3);
+    TrekordKadr zie = KadryOsoby(QStringLiteral("Zieliński"), QStringLiteral("Adam"), QStringLiteral("84051401454"), 4);
+    TrekordKadr dab = KadryOsoby(QStringLiteral("Dąbrowska"), QStringLiteral("Anna"), QStringLiteral("02270803624"), 5);
     zie.Zatrudniony = KodujDate(2026, 1, 16); // 16 of January's 31 days
     dab.DobrUemeryt = dab.DobrUrentow = true;  // insured elsewhere: voluntary here
     zestaw.kadry = {kow, now, wis, zie, dab};
@@ -332,8 +332,8 @@ TEST_F(Budowniczy, BenefitBlockOfAnEarlierPersonCarriesItsOwnRecord)
     choroba.Od_Dnia = QStringLiteral("0801");
     choroba.Do_Dnia = QStringLiteral("1201");
     choroba.Dni_Wyp = 5;
-    const TrekordKadr kow = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"), 1);
-    const TrekordKadr now = KadryOsoby(QStringLiteral("Nowak"), QStringLiteral("Ewa"), QStringLiteral("02070803628"), 2);
+    const TrekordKadr kow = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("84051401454"), 1);
+    const TrekordKadr now = KadryOsoby(QStringLiteral("Nowak"), QStringLiteral("Ewa"), QStringLiteral("02270803624"), 2);
     zestaw.kadry = {kow, now};
     TrekordPlac kow1 = Wyliczona(kow, 3000, false);
     kow1.ZapiszSwiadcz(1, choroba);
@@ -351,9 +351,9 @@ TEST_F(Budowniczy, BenefitBlockOfAnEarlierPersonCarriesItsOwnRecord)
     ASSERT_GE(od, 0);
     const QString rsaDok = xml.mid(od);
     EXPECT_TRUE(rsaDok.contains(QStringLiteral("<p1>KOWALSKI</p1>")));
-    EXPECT_TRUE(rsaDok.contains(QStringLiteral("<p4>44051401458</p4>")));
-    EXPECT_FALSE(rsaDok.contains(QStringLiteral("02070803628")));
-    EXPECT_TRUE(xml.left(od).contains(QStringLiteral("<p4>02070803628</p4>"))); // the RCA has both
+    EXPECT_TRUE(rsaDok.contains(QStringLiteral("<p4>84051401454</p4>")));
+    EXPECT_FALSE(rsaDok.contains(QStringLiteral("02270803624")));
+    EXPECT_TRUE(xml.left(od).contains(QStringLiteral("<p4>02270803624</p4>"))); // the RCA has both
 }
 
 TEST_F(Budowniczy, MonthOfFourPersonsGivesTheStoredPackage)
@@ -363,10 +363,10 @@ TEST_F(Budowniczy, MonthOfFourPersonsGivesTheStoredPackage)
     choroba.Od_Dnia = QStringLiteral("0801");
     choroba.Do_Dnia = QStringLiteral("1201");
     choroba.Dni_Wyp = 5;
-    TrekordKadr kow = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("44051401458"), 1);
-    TrekordKadr now = KadryOsoby(QStringLiteral("Nowak"), QStringLiteral("Ewa"), QStringLiteral("02070803628"), 2);
-    TrekordKadr wis = KadryOsoby(QStringLiteral("Wiśniewski"), QStringLiteral("Piotr"), QStringLiteral("44051401458"), 3);
-    TrekordKadr zie = KadryOsoby(QStringLiteral("Zieliński"), QStringLiteral("Adam"), QStringLiteral("02070803628"), 4);
+    TrekordKadr kow = KadryOsoby(QStringLiteral("Kowalski"), QStringLiteral("Jan"), QStringLiteral("84051401454"), 1);
+    TrekordKadr now = KadryOsoby(QStringLiteral("Nowak"), QStringLiteral("Ewa"), QStringLiteral("02270803624"), 2);
+    TrekordKadr wis = KadryOsoby(QStringLiteral("Wiśniewski"), QStringLiteral("Piotr"), QStringLiteral("84051401454"), 3);
+    TrekordKadr zie = KadryOsoby(QStringLiteral("Zieliński"), QStringLiteral("Adam"), QStringLiteral("02270803624"), 4);
     zie.Zatrudniony = KodujDate(2026, 1, 16);
     zestaw.kadry = {kow, now, wis, zie};
     TrekordPlac kow1 = Wyliczona(kow, 3000, false);

@@ -468,6 +468,113 @@ TEST_F(Wylicz, FunduszPracyOsobyZPodstawyWyplaty)
     EXPECT_FALSE(ProgFunduszuPracyOkresu(IndeksMiesiaca(2024, 12), prog));
 }
 
+// The payer owes neither the Labour Fund nor FGŚP for a woman who has
+// reached 55 or a man who has reached 60: from the month after the birthday,
+// or from its month when it falls on the 1st (the age is reached as the day
+// starts). 6 000,00 of salary: FP 2,45 % = 147,00, FGŚP 0,10 % = 6,00, the
+// payer's pension 585,60, disability 390,00 and accident 100,20 = 1 075,80
+// beside them. The person's month settles a payment calculated without the
+// age (one stored before) by the HR record alike; amounts typed by hand stay.
+TEST_F(Wylicz, FunduszeNieOdKobiety55IMezczyzny60)
+{
+    struct Tprzypadek {
+        const char* nazwa;
+        int rokUr, mscUr, dzienUr; // 0: no date of birth
+        bool kobieta;
+        int rok, msc; // the list's period
+        double fp, fgsp;
+    };
+    const Tprzypadek przypadki[] = {
+        {"mężczyzna ur. 5.05.1965, marzec 2026", 1965, 5, 5, false, 2026, 3, 0, 0},
+        {"kobieta ur. 4.04.1970, marzec 2026", 1970, 4, 4, true, 2026, 3, 0, 0},
+        {"mężczyzna ur. 4.04.1970, marzec 2026", 1970, 4, 4, false, 2026, 3, 147, 6},
+        {"kobieta ur. 1.03.1971, marzec 2026", 1971, 3, 1, true, 2026, 3, 0, 0},
+        {"kobieta ur. 1.03.1971, luty 2026", 1971, 3, 1, true, 2026, 2, 147, 6},
+        {"kobieta ur. 2.03.1971, marzec 2026", 1971, 3, 2, true, 2026, 3, 147, 6},
+        {"kobieta ur. 2.03.1971, kwiecień 2026", 1971, 3, 2, true, 2026, 4, 0, 0},
+        {"mężczyzna ur. 1.06.1965, czerwiec 2025", 1965, 6, 1, false, 2025, 6, 0, 0},
+        {"mężczyzna ur. 1.06.1965, maj 2025", 1965, 6, 1, false, 2025, 5, 147, 6},
+        // 29 February: the 55th birthday of a common year is the 28th.
+        {"kobieta ur. 29.02.1972, luty 2027", 1972, 2, 29, true, 2027, 2, 147, 6},
+        {"kobieta ur. 29.02.1972, marzec 2027", 1972, 2, 29, true, 2027, 3, 0, 0},
+        {"bez daty urodzenia", 0, 0, 0, false, 2026, 3, 147, 6},
+    };
+    for (const Tprzypadek& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        const TDataSeryjna urodzony = c.rokUr ? KodujDate(c.rokUr, c.mscUr, c.dzienUr) : 0;
+        const int rm = IndeksMiesiaca(c.rok, c.msc);
+        EXPECT_EQ(FunduszeZwolnioneWiekiem(urodzony, c.kobieta, rm), c.fp == 0);
+        TrekordPlac r;
+        r.Czysc();
+        r.Godnosc.IDosoby = 1;
+        r.NazwaListy = TnazwyListNazwa(c.rok, c.msc);
+        r.TypPlacy = tp_Pensja;
+        r.WarPlacyStaw = 6000;
+        r.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+        // As stored before the age was known: both funds charged.
+        TrekordPlac dawna = r;
+        dawna.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
+        ASSERT_DOUBLE_EQ(dawna.Ubezpiecze[ru_FunPra].WarFirmy, 147);
+        ASSERT_DOUBLE_EQ(dawna.Ubezpiecze[ru_FunGwS].WarFirmy, 6);
+        r.UrodzonyOsoby = urodzony;
+        r.KobietaOsoby = c.kobieta;
+        r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
+        EXPECT_DOUBLE_EQ(r.Ubezpiecze[ru_FunPra].WarFirmy, c.fp);
+        EXPECT_DOUBLE_EQ(r.Ubezpiecze[ru_FunGwS].WarFirmy, c.fgsp);
+        EXPECT_DOUBLE_EQ(r.UbezpFirmy, ZaokraglijDo2D(1075.80 + c.fp + c.fgsp));
+        EXPECT_DOUBLE_EQ(FunduszPracyNaleznyOsoby(r), c.fp);
+
+        // The month by the HR record, for the payment as calculated and as stored before.
+        TrekordKadr k;
+        k.Godnosc.IDosoby = 1;
+        k.Urodzony = urodzony;
+        k.Kobieta = c.kobieta;
+        for (const TrekordPlac* w : {&r, &dawna}) {
+            TfunduszPracyMiesiecy miesiace;
+            miesiace.Dodaj(*w, k, rm, 7);
+            TrekordPlac rozliczona = *w;
+            miesiace.Rozlicz(rozliczona);
+            EXPECT_DOUBLE_EQ(rozliczona.Ubezpiecze[ru_FunPra].WarFirmy, c.fp);
+            EXPECT_DOUBLE_EQ(rozliczona.Ubezpiecze[ru_FunGwS].WarFirmy, c.fgsp);
+            EXPECT_DOUBLE_EQ(rozliczona.UbezpFirmy, ZaokraglijDo2D(1075.80 + c.fp + c.fgsp));
+            EXPECT_DOUBLE_EQ(miesiace.FunduszGwarantowany(*w, rm), c.fgsp);
+            TfunduszPracyMiesiecy::TrozliczenieWyplaty z;
+            ASSERT_TRUE(miesiace.Wyplata(7, z));
+            EXPECT_DOUBLE_EQ(z.funduszPracy, c.fp);
+            EXPECT_DOUBLE_EQ(z.ubezpFirmy, ZaokraglijDo2D(1075.80 + c.fp + c.fgsp));
+            EXPECT_DOUBLE_EQ(FunduszPracyOsoby({*w}, k, rm), c.fp);
+        }
+    }
+
+    // The PESEL's date where HR holds none: a woman born 4 April 1970.
+    TrekordKadr k;
+    k.Pesel = QStringLiteral("70040412345");
+    k.Kobieta = true;
+    EXPECT_EQ(k.DataUrodzenia(), KodujDate(1970, 4, 4));
+    EXPECT_TRUE(k.FunduszeZwolnioneWiekiem(IndeksMiesiaca(2026, 3)));
+    k.Pesel = QStringLiteral("7004041234");
+    EXPECT_EQ(k.DataUrodzenia(), 0);
+
+    // Amounts typed by hand stay, the age notwithstanding.
+    TrekordPlac w = Pensja(6000, 2026, 3);
+    w.UrodzonyOsoby = KodujDate(1965, 5, 5);
+    w.InneSklaUb = true;
+    for (const auto& [ru, kwota] : {std::pair{ru_FunPra, 147.0}, std::pair{ru_FunGwS, 6.0}}) {
+        w.Ubezpiecze[ru].PrcFirmy = 0;
+        w.Ubezpiecze[ru].WarFirmy = kwota;
+    }
+    w.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
+    EXPECT_DOUBLE_EQ(w.Ubezpiecze[ru_FunPra].WarFirmy, 147);
+    EXPECT_DOUBLE_EQ(w.Ubezpiecze[ru_FunGwS].WarFirmy, 6);
+    TrekordKadr pan;
+    pan.Urodzony = w.UrodzonyOsoby;
+    TfunduszPracyMiesiecy miesiace;
+    miesiace.Dodaj(w, pan, IndeksMiesiaca(2026, 3));
+    miesiace.Rozlicz(w);
+    EXPECT_DOUBLE_EQ(w.Ubezpiecze[ru_FunPra].WarFirmy, 147);
+    EXPECT_DOUBLE_EQ(w.Ubezpiecze[ru_FunGwS].WarFirmy, 6);
+}
+
 // The Labour Fund of a person's month (December 2026: minimum wage 4806.00,
 // 31 days) settles every payment of the month, on one list or on several: the
 // titles with this payer summed, a part month's employment converted to a full

@@ -1512,3 +1512,76 @@ TEST(KADformaPomoc, TheOfficesPagesHelpNamesEveryFrameOfThePage)
     for (const QString& r : ramki)
         EXPECT_TRUE(tekst.contains(QStringLiteral("„%1”").arg(r))) << r.toStdString() << ": " << tekst.toStdString();
 }
+
+// The payer owes neither fund for a woman of 55 or a man of 60 (from the
+// month after the birthday, or its own month for a birthday on the 1st): the
+// card does not fill the funds' dates of a person already freed by age in the
+// month of the insurance date (the PESEL's date of birth where the card holds
+// none), and once the card had its insurance it never fills again a date the
+// clerk cleared, whatever title or insurance date is saved later.
+TEST_F(KADforma, TheCardFillsNoFundDateOfAPersonFreedByAgeAndNeverRefillsAClearedOne)
+{
+    struct Tprzypadek {
+        const char* nazwisko;
+        const char* urodzony; // nullptr: none
+        bool kobieta;
+        const char* pesel;
+        const char* fundusze; // both dates afterwards
+    };
+    const Tprzypadek przypadki[] = {
+        {"Zenon", "1965-05-05", false, nullptr, ""},
+        {"Ewa", "1971-03-01", true, nullptr, ""},
+        {"Olga", "1971-03-02", true, nullptr, "2026-03-01"},
+        {"Adam", "1970-04-04", false, nullptr, "2026-03-01"},
+        {"Pesel", nullptr, true, "70040400029", ""},
+    };
+    std::vector<int> id;
+    for (const Tprzypadek& t : przypadki) {
+        id.push_back(Osoba(QString::fromUtf8(t.nazwisko), QStringLiteral("Jan")));
+        Ustaw(id.back(), "KodZglosz1", QStringLiteral("0110"));
+        Ustaw(id.back(), "KodZglosz2", QStringLiteral("0"));
+        Ustaw(id.back(), "KodZglosz3", QStringLiteral("0"));
+        Ustaw(id.back(), "ObowUemeryt", QStringLiteral("1"));
+        Ustaw(id.back(), "PanPani", QLatin1String(t.kobieta ? "1" : "0"));
+        if (t.urodzony)
+            Ustaw(id.back(), "Urodzony", QString::fromLatin1(t.urodzony));
+        if (t.pesel)
+            Ustaw(id.back(), "Pesel", QString::fromLatin1(t.pesel));
+    }
+    TCentrala c(nullptr, &FirmaTestu());
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    auto* data = qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("DataObowUspole")));
+    ASSERT_NE(data, nullptr);
+    const auto zapisz = [&] {
+        Skrypt().Wyczysc();
+        p->WykonajAkcje(QStringLiteral("AkcjaBazaPost"));
+        EXPECT_TRUE(Skrypt().pokazane.empty() && Skrypt().bledy.isEmpty()) << Skrypt().OstatniTekst().toStdString();
+    };
+    for (size_t i = 0; i < std::size(przypadki); ++i) {
+        SCOPED_TRACE(przypadki[i].nazwisko);
+        ASSERT_TRUE(Idz(*p, id[i]));
+        Wpisz(*p, data, QStringLiteral("01.03.2026"));
+        zapisz();
+        EXPECT_EQ(Kolumna(id[i], "DataObowUspole"), QStringLiteral("2026-03-01"));
+        EXPECT_EQ(Kolumna(id[i], "DataObowFpracy"), QString::fromLatin1(przypadki[i].fundusze));
+        EXPECT_EQ(Kolumna(id[i], "DataObowFGSP"), QString::fromLatin1(przypadki[i].fundusze));
+    }
+
+    // Olga's Labour Fund date cleared, then another title and insurance date saved.
+    ASSERT_TRUE(Idz(*p, id[2]));
+    ASSERT_TRUE(p->WlaczEdycje());
+    p->exDaneSet->PoleONazwie(QStringLiteral("DataObowFpracy"))->Czysc();
+    zapisz();
+    ASSERT_EQ(Kolumna(id[2], "DataObowFpracy"), QString());
+    ASSERT_TRUE(p->WlaczEdycje());
+    p->exDaneSet->PoleONazwie(QStringLiteral("KodZglosz1"))->UstawTekst(QStringLiteral("0120"));
+    Wpisz(*p, data, QStringLiteral("01.02.2026"));
+    zapisz();
+    EXPECT_EQ(Kolumna(id[2], "KodZglosz1"), QStringLiteral("0120"));
+    EXPECT_EQ(Kolumna(id[2], "DataObowUspole"), QStringLiteral("2026-02-01"));
+    EXPECT_EQ(Kolumna(id[2], "DataObowFpracy"), QString());
+    EXPECT_EQ(Kolumna(id[2], "DataObowFGSP"), QStringLiteral("2026-03-01"));
+    p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_fundusze_wiek.png"));
+    p->close();
+}

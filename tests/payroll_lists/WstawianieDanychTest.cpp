@@ -204,6 +204,20 @@ protected:
         ASSERT_TRUE(a->isVisible() && a->isEnabled()) << nazwa;
         a->trigger();
     }
+    // Set 1 put into the whole list; the message it ends with, lines split by "|".
+    static QString ZestawJedenWszystkim(TLISforma* p)
+    {
+        Skrypt().Wyczysc();
+        Skrypt().odpowiedzi = {mrOK};
+        WOknie<TLisWstawStale>([](TLisWstawStale* o) {
+            o->CHwszyscy->setChecked(true);
+            o->Bzestaw[1]->click();
+        });
+        Akcja(p, "AkcjaWstawTypowe");
+        QString tekst = Skrypt().OstatniTekst();
+        tekst.replace(u'\r', u'|');
+        return tekst;
+    }
     static void Zapisz(TLISforma* p)
     {
         if (p->exDaneSet->JestEdycja())
@@ -445,16 +459,7 @@ TEST_F(Wstawianie, TheSetNamesEachPersonWhoseFundItLeavesOutAndWhy)
     Wyplata(idListy, d, 5000);
     TLISforma* p = Otworz(idListy, nazwa);
     ASSERT_NE(p, nullptr);
-    Skrypt().Wyczysc();
-    Skrypt().odpowiedzi = {mrOK};
-    WOknie<TLisWstawStale>([](TLisWstawStale* o) {
-        o->CHwszyscy->setChecked(true);
-        o->Bzestaw[1]->click();
-    });
-    Akcja(p, "AkcjaWstawTypowe");
-    QString tekst = Skrypt().OstatniTekst();
-    tekst.replace(u'\r', u'|');
-    EXPECT_EQ(tekst, QStringLiteral("Zestaw nie naliczył składek na fundusze, których wg kadr osoba nie opłaca w "
+    EXPECT_EQ(ZestawJedenWszystkim(p), QStringLiteral("Zestaw nie naliczył składek na fundusze, których wg kadr osoba nie opłaca w "
                                     "miesiącu listy:||"
                                     "Bąk Jan  -  Fundusz Pracy: brak daty obowiązku w kadrach (karta \"ZUS\")|"
                                     "Bąk Jan  -  FGŚP: brak daty obowiązku w kadrach (karta \"ZUS\")|"
@@ -463,6 +468,54 @@ TEST_F(Wstawianie, TheSetNamesEachPersonWhoseFundItLeavesOutAndWhy)
     // The funds are the payer's: the nets stay as with them.
     EXPECT_DOUBLE_EQ(Kolumna(wa, "DoWyplaty"), 3738.19);
     EXPECT_DOUBLE_EQ(Kolumna(wb, "DoWyplaty"), 3738.19);
+}
+
+// The payer owes neither fund for a woman of 55 or a man of 60, whatever the
+// fund dates in HR say: the set leaves both out for each of them and names the
+// person once with that reason, not as a date missing in HR. A woman who turns
+// 55 on 2 March still bears both in March: 6 000,00 x 2,45 % = 147,00 and
+// x 0,10 % = 6,00.
+TEST_F(Wstawianie, TheSetNamesAPersonFreedOfBothFundsByAgeWithThatReason)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa, 2026, 3);
+    struct Tosoba {
+        const char* nazwisko;
+        const char* urodzony;
+        bool kobieta;
+        bool bezDat; // HR holds no fund dates
+        double fp, fgsp;
+    };
+    const Tosoba osoby[] = {
+        {"Bąk", "1960-01-10", false, true, 0, 0},
+        {"Ewa", "1970-04-04", true, false, 0, 0},
+        {"Olga", "1971-03-02", true, false, 147, 6},
+        {"Zenon", "1965-05-05", false, false, 0, 0},
+    };
+    std::vector<qint64> wyplaty;
+    for (const Tosoba& o : osoby) {
+        const int id = Pracownik(QString::fromUtf8(o.nazwisko));
+        Kadry(id, "Urodzony", QString::fromLatin1(o.urodzony));
+        Kadry(id, "PanPani", QLatin1String(o.kobieta ? "1" : "0"));
+        if (o.bezDat) {
+            Kadry(id, "DataObowFpracy", QVariant());
+            Kadry(id, "DataObowFGSP", QVariant());
+        }
+        wyplaty.push_back(Wyplata(idListy, id, 6000));
+    }
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(ZestawJedenWszystkim(p), QStringLiteral("Zestaw nie naliczył składek na fundusze, których wg kadr osoba nie opłaca w "
+                                    "miesiącu listy:||"
+                                    "Bąk Jan  -  wiek 55/60 lat: zwolniony z FP i FGŚP|"
+                                    "Ewa Jan  -  wiek 55/60 lat: zwolniony z FP i FGŚP|"
+                                    "Zenon Jan  -  wiek 55/60 lat: zwolniony z FP i FGŚP"));
+    Zapisz(p);
+    for (size_t i = 0; i < std::size(osoby); ++i) {
+        SCOPED_TRACE(osoby[i].nazwisko);
+        EXPECT_DOUBLE_EQ(Kolumna(wyplaty[i], "WartFunPra"), osoby[i].fp);
+        EXPECT_DOUBLE_EQ(Kolumna(wyplaty[i], "WartFgwrSw"), osoby[i].fgsp);
+    }
 }
 
 // The clerk runs the set, ticks the person's four insurances in HR and runs

@@ -440,6 +440,16 @@ protected:
         EXPECT_EQ(QFileInfo(plik).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
         return QString::fromUtf8(b.mid(3));
     }
+    // The export of a row per person with the titles, as a CSV file.
+    QString EksportujOsoby(TZESforma& p)
+    {
+        return Eksportuj(p, [](TzesExportFK* o) {
+            o->cbListy->setChecked(false);
+            o->cbSumyOs->setChecked(true);
+            o->cbTytuly->setChecked(true);
+            o->cbTekst->setChecked(false);
+        });
+    }
     // A stored set of the given lists of March 2026 alone.
     static TeleSpisuZest ZestawList(const QString& nazwa, const std::vector<int>& listy)
     {
@@ -504,6 +514,33 @@ protected:
                 pola[m.captured(1)] = m.captured(2);
         }
         return pola;
+    }
+    // The list print's rows of sums, by their names, each amount as printed.
+    static QMap<QString, QString> SumyWydrukuListy(int lista)
+    {
+        std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(),
+                                                                 &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki()));
+        mp->OtworzListePlac(lista, false);
+        TparamPlace par;
+        par.MP = mp.get();
+        par.Place = mp->Place;
+        TwyborDrukuListy wybor;
+        TMojRedit ed;
+        TLisDrukuj run;
+        run.Ustaw(par, FirmaTestu().Parametry(), wybor, QStringLiteral("31.03.2026"));
+        run.DoEdytora(ed);
+        QMap<QString, QString> sumy;
+        for (const TwierszL& l : run.Fwiersze.aWiersze)
+            sumy[l.nazw] = ZloNaStr(l.kwota, 0, true, true);
+        return sumy;
+    }
+    // The fields of an exported line, without their quotes.
+    static QStringList PolaEksportu(const QString& wiersz)
+    {
+        QStringList p = wiersz.split(u';');
+        for (QString& x : p)
+            x.remove(u'"');
+        return p;
     }
     static void Zaznacz(TzesExportFK* o, const QString& symbol)
     {
@@ -582,26 +619,9 @@ TEST_F(EksportFK, TheListPrintSummaryExportAndDraChargeTheSameLabourFund)
 
     // The list print, each list on its own: 61,25 + 83,30 on the salaries, 61,25 on the mandates.
     UtworzULserwis();
-    const auto druk = [](int lista) {
-        std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(),
-                                                                 &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki()));
-        mp->OtworzListePlac(lista, false);
-        TparamPlace par;
-        par.MP = mp.get();
-        par.Place = mp->Place;
-        TwyborDrukuListy wybor;
-        TMojRedit ed;
-        TLisDrukuj run;
-        run.Ustaw(par, FirmaTestu().Parametry(), wybor, QStringLiteral("31.03.2026"));
-        run.DoEdytora(ed);
-        QString wiersz;
-        for (const TwierszL& l : run.Fwiersze.aWiersze)
-            if (l.nazw == QStringLiteral("Suma składek zakładu na Fund.Pracy"))
-                wiersz = ZloNaStr(l.kwota, 0, true, true);
-        return wiersz;
-    };
-    EXPECT_EQ(druk(lPlace), QStringLiteral("144,55"));
-    EXPECT_EQ(druk(lUmowy), QStringLiteral("61,25"));
+    const QString fpDruku = QStringLiteral("Suma składek zakładu na Fund.Pracy");
+    EXPECT_EQ(SumyWydrukuListy(lPlace).value(fpDruku), QStringLiteral("144,55"));
+    EXPECT_EQ(SumyWydrukuListy(lUmowy).value(fpDruku), QStringLiteral("61,25"));
 
     const TeleSpisuZest z = Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3);
     auto p = OknoZestawu(*centrala, z);
@@ -618,25 +638,14 @@ TEST_F(EksportFK, TheListPrintSummaryExportAndDraChargeTheSameLabourFund)
     p->LokalnyEdytor().hide();
 
     // The bookkeeping export, a row per person.
-    const QString e = Eksportuj(*p, [](TzesExportFK* o) {
-        o->cbListy->setChecked(false);
-        o->cbSumyOs->setChecked(true);
-        o->cbTytuly->setChecked(true);
-        o->cbTekst->setChecked(false);
-    });
+    const QString e = EksportujOsoby(*p);
     const QStringList w = e.split(QStringLiteral("\r\n"));
     ASSERT_EQ(w.size(), 5) << e.toStdString();
-    const auto pola = [](const QString& wiersz) {
-        QStringList p = wiersz.split(u';');
-        for (QString& x : p)
-            x.remove(u'"');
-        return p;
-    };
-    const qsizetype kolumna = pola(w[0]).indexOf(QStringLiteral("FUN_PRACY"));
+    const qsizetype kolumna = PolaEksportu(w[0]).indexOf(QStringLiteral("FUN_PRACY"));
     ASSERT_GE(kolumna, 0) << w[0].toStdString();
     QStringList fp;
     for (int i = 1; i <= 3; ++i)
-        fp << pola(w[i]).value(4) + u'=' + pola(w[i]).value(kolumna);
+        fp << PolaEksportu(w[i]).value(4) + u'=' + PolaEksportu(w[i]).value(kolumna);
     EXPECT_EQ(fp, (QStringList{"Kowalski=122,50", "Nowak=83,30", "Wiśniewski="}));
 
     // The DRA of the set: block VII.
@@ -691,12 +700,7 @@ TEST_F(EksportFK, ASetOfPartOfTheMonthsListsChargesItsShareOfTheLabourFundInEver
         p->LokalnyEdytor().hide();
 
         QFile::remove(katalog.filePath(QStringLiteral("Eksport.csv")));
-        const QString e = Eksportuj(*p, [](TzesExportFK* o) {
-            o->cbListy->setChecked(false);
-            o->cbSumyOs->setChecked(true);
-            o->cbTytuly->setChecked(true);
-            o->cbTekst->setChecked(false);
-        });
+        const QString e = EksportujOsoby(*p);
         const QStringList w = e.split(QStringLiteral("\r\n"));
         ASSERT_GE(w.size(), 2) << e.toStdString();
         QStringList naglowek = w[0].split(u';'), kowalskiego = w[1].split(u';');
@@ -766,6 +770,109 @@ TEST_F(EksportFK, FgspIsChargedOnlyOnATitleWithPensionOrDisabilityInsurance)
     EXPECT_EQ(SumaSkladekPodsumowania(Tekst(*p), QStringLiteral("FUND.GWAR.ŚWIADCZ.")), QStringLiteral("2,50"));
     p->LokalnyEdytor().hide();
     EXPECT_EQ(BlokVII(z).value(QStringLiteral("p2")), QStringLiteral("2.50"));
+}
+
+// The payer owes neither the Labour Fund nor FGŚP for a woman of 55 or a man
+// of 60 (March 2026, 6 000,00 each, the fund dates filled in HR): Zenon, born
+// 5.05.1965, and Ewa, born 4.04.1970, bear neither; Olga, who turns 55 on 2
+// March, bears both in March (147,00 and 6,00) and neither in April. Every
+// report settles the payments by the HR record, even those stored before the
+// age was known; the list's recalculation stores them so.
+TEST_F(EksportFK, TheAgeFreesBothFundsOnThePaymentListSummaryExportAndDra)
+{
+    const QString nKwiecien = TnazwyList::UtworzNazwe(2026, 4, QStringLiteral("Płace"));
+    const int lKwiecien = Lista(nKwiecien, 2026 * 12 + 4);
+    struct Tosoba {
+        const char* nazwisko;
+        const char* urodzony;
+        bool kobieta;
+        double fp, fgsp; // March
+    };
+    const Tosoba osoby[] = {
+        {"Ewa", "1970-04-04", true, 0, 0},
+        {"Olga", "1971-03-02", true, 147, 6},
+        {"Zenon", "1965-05-05", false, 0, 0},
+    };
+    std::vector<qint64> marzec, kwiecien;
+    for (const Tosoba& o : osoby) {
+        const int id = Osoba(QString::fromUtf8(o.nazwisko), QStringLiteral("Jan"));
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Urodzony = ") + TtekstSQL::Wartosc(o.urodzony)
+                                     + ", PanPani = " + TtekstSQL::Wartosc(o.kobieta ? "1" : "0")
+                                     + ", DataObowFpracy = '2020-01-01', DataObowFGSP = '2020-01-01' WHERE IDOSOBY = "
+                                     + TtekstSQL::Wartosc(id));
+        // Calculated without the age, as a payment stored before: both funds on it.
+        marzec.push_back(Wyplata(lPlace, nPlace, id, 6000, tp_Pensja, SchematEtatBezPPK()));
+        kwiecien.push_back(Wyplata(lKwiecien, nKwiecien, id, 6000, tp_Pensja, SchematEtatBezPPK()));
+    }
+    const auto kolumna = [](qint64 id, const char* k) {
+        return FirmaTestu()
+            .Baza()
+            ->Wartosc(TtekstSQL("SELECT ") + QLatin1String(k) + " FROM TBL_WYPLATY WHERE IDWYPLATY = " +
+                      TtekstSQL::Wartosc(id))
+            .toDouble();
+    };
+    ASSERT_DOUBLE_EQ(kolumna(marzec[0], "WartFunPra"), 147);
+    ASSERT_DOUBLE_EQ(kolumna(marzec[0], "WartFgwrSw"), 6);
+
+    // The list print: its sums of both funds.
+    UtworzULserwis();
+    const auto druk = [](int lista) -> QString {
+        const QMap<QString, QString> sumy = SumyWydrukuListy(lista);
+        return sumy.value(QStringLiteral("Suma składek zakładu na Fund.Pracy"), QStringLiteral("(brak)")) + u'/' +
+               sumy.value(QStringLiteral("Suma składek zakładu na F.Gw.Św"), QStringLiteral("(brak)"));
+    };
+    EXPECT_EQ(druk(lPlace), QStringLiteral("147,00/6,00"));
+    EXPECT_EQ(druk(lKwiecien), QStringLiteral("0,00/0,00"));
+
+    // The set of March: its summary, the bookkeeping export per person and the DRA.
+    const TeleSpisuZest z = Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3);
+    auto p = OknoZestawu(*centrala, z);
+    ASSERT_NE(p, nullptr);
+    Podsumuj(*p, QStringLiteral("AkcjaDrukujPodsum"));
+    const QString t = Tekst(*p);
+    EXPECT_EQ(SumaSkladekPodsumowania(t, QStringLiteral("FUNDUSZ PRACY")), QStringLiteral("147,00"));
+    EXPECT_EQ(SumaSkladekPodsumowania(t, QStringLiteral("FUND.GWAR.ŚWIADCZ.")), QStringLiteral("6,00"));
+    p->LokalnyEdytor().hide();
+    const QString e = EksportujOsoby(*p);
+    const QStringList w = e.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(w.size(), 5) << e.toStdString();
+    const QStringList naglowek = PolaEksportu(w[0]);
+    const qsizetype kFp = naglowek.indexOf(QStringLiteral("FUN_PRACY")), kFg = naglowek.indexOf(QStringLiteral("FUN_GWSW"));
+    ASSERT_GE(kFp, 0) << w[0].toStdString();
+    ASSERT_GE(kFg, 0) << w[0].toStdString();
+    QStringList fundusze;
+    for (int i = 1; i <= 3; ++i) {
+        const QStringList p = PolaEksportu(w[i]);
+        fundusze << p.value(4) + u'=' + p.value(kFp) + u'/' + p.value(kFg);
+    }
+    EXPECT_EQ(fundusze, (QStringList{"Ewa=/", "Olga=147,00/6,00", "Zenon=/"}));
+    const QMap<QString, QString> vii = BlokVII(z);
+    EXPECT_EQ(vii.value(QStringLiteral("p1")), QStringLiteral("147.00"));
+    EXPECT_EQ(vii.value(QStringLiteral("p2")), QStringLiteral("6.00"));
+    // April: no fund at all, so no block VII.
+    EXPECT_TRUE(BlokVII(Zestaw(QStringLiteral("Zes2604_Kwiecien"), 2026 * 12 + 4, 2026 * 12 + 4)).isEmpty());
+
+    // The payments themselves, recalculated on their lists.
+    const bool kompletne = FirmaTestu().Skladniki().Kompletne;
+    const auto przywroc = qScopeGuard([kompletne] { FirmaTestu().Skladniki().Kompletne = kompletne; });
+    FirmaTestu().Skladniki().Kompletne = true;
+    for (const int lista : {lPlace, lKwiecien}) {
+        std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(),
+                                                                 &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki()));
+        mp->OtworzListePlac(lista, true);
+        for (mp->Place->Pierwszy(); !mp->Place->Eof(); mp->Place->Nastepny()) {
+            ASSERT_TRUE(mp->PrzeliczWierszCicho());
+            if (mp->Place->JestEdycja())
+                mp->Place->Zatwierdz();
+        }
+    }
+    for (size_t i = 0; i < std::size(osoby); ++i) {
+        SCOPED_TRACE(osoby[i].nazwisko);
+        EXPECT_DOUBLE_EQ(kolumna(marzec[i], "WartFunPra"), osoby[i].fp);
+        EXPECT_DOUBLE_EQ(kolumna(marzec[i], "WartFgwrSw"), osoby[i].fgsp);
+        EXPECT_DOUBLE_EQ(kolumna(kwiecien[i], "WartFunPra"), 0);
+        EXPECT_DOUBLE_EQ(kolumna(kwiecien[i], "WartFgwrSw"), 0);
+    }
 }
 
 TEST_F(EksportFK, PersonRowsWithTitlesAsTextAndTheOptionsKeptInProgramIni)
