@@ -71,6 +71,8 @@ Qt::KeyboardModifiers Modyfikatory(uint16_t stan, xkb_keysym_t symbol)
         m |= Qt::AltModifier;
     if (stan & XCB_MOD_MASK_4)
         m |= Qt::MetaModifier;
+    if (stan & XCB_MOD_MASK_5)
+        m |= Qt::GroupSwitchModifier; // AltGr
     if (symbol >= XKB_KEY_KP_Space && symbol <= XKB_KEY_KP_Equal)
         m |= Qt::KeypadModifier;
     return m;
@@ -87,6 +89,7 @@ quint32 OknoKlawiszaX(const void* zdarzenie)
 struct TklawiaturaX::Tmapa {
     xkb_context* kontekst = nullptr;
     xkb_keymap* mapa = nullptr;
+    uint8_t zdarzeniaXkb = 0; // the first event code of the XKB extension
     ~Tmapa()
     {
         xkb_keymap_unref(mapa);
@@ -97,6 +100,19 @@ struct TklawiaturaX::Tmapa {
 TklawiaturaX::TklawiaturaX() = default;
 TklawiaturaX::~TklawiaturaX() = default;
 
+void TklawiaturaX::Sledz(const void* zdarzenie)
+{
+    if (!Fmapa)
+        return;
+    // The XKB extension's NewKeyboardNotify (0) and MapNotify (1), told by the
+    // byte after the event code, and the core MappingNotify: another keyboard,
+    // another layout, a key given another symbol. Qt reads its map anew then.
+    const auto* z = static_cast<const uint8_t*>(zdarzenie);
+    const uint8_t typ = z[0] & 0x7f;
+    if (typ == XCB_MAPPING_NOTIFY || (Fmapa->zdarzeniaXkb && typ == Fmapa->zdarzeniaXkb && z[1] <= 1))
+        Fmapa.reset();
+}
+
 std::unique_ptr<QKeyEvent> TklawiaturaX::Klawisz(const void* zdarzenie)
 {
     const xcb_key_press_event_t* k = ZdarzenieKlawiszaX(zdarzenie);
@@ -106,9 +122,9 @@ std::unique_ptr<QKeyEvent> TklawiaturaX::Klawisz(const void* zdarzenie)
         Fmapa = std::make_unique<Tmapa>();
         auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
         xcb_connection_t* polaczenie = x11 ? x11->connection() : nullptr;
-        if (polaczenie &&
-            xkb_x11_setup_xkb_extension(polaczenie, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
-                                        XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr)) {
+        if (polaczenie && xkb_x11_setup_xkb_extension(polaczenie, XKB_X11_MIN_MAJOR_XKB_VERSION,
+                                                      XKB_X11_MIN_MINOR_XKB_VERSION, XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS,
+                                                      nullptr, nullptr, &Fmapa->zdarzeniaXkb, nullptr)) {
             Fmapa->kontekst = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
             const int32_t urzadzenie = xkb_x11_get_core_keyboard_device_id(polaczenie);
             if (Fmapa->kontekst && urzadzenie >= 0)
@@ -143,7 +159,7 @@ std::unique_ptr<QKeyEvent> TklawiaturaX::Klawisz(const void* zdarzenie)
 
     const QEvent::Type typ = (k->response_type & 0x7f) == XCB_KEY_PRESS ? QEvent::KeyPress : QEvent::KeyRelease;
     auto e = std::make_unique<QKeyEvent>(typ, KlawiszQt(symbol), Modyfikatory(k->state, symbol), k->detail, symbol,
-                                         k->state, tekst, false, static_cast<quint16>(tekst.size()));
+                                         k->state, tekst);
     e->setTimestamp(k->time);
     return e;
 }

@@ -14,7 +14,8 @@ class QKeyEvent;
 quint32 OknoKlawiszaX(const void* zdarzenie);
 
 // Reads key events of the program's own X connection; the keyboard map is
-// read from the server once, at the first key.
+// read from the server at the first key, and again after the server has
+// said it changed.
 class TklawiaturaX {
 public:
     TklawiaturaX();
@@ -25,6 +26,8 @@ public:
     // The key event Qt would make of the xcb event; null when it is no key
     // event or the map cannot be read.
     std::unique_ptr<QKeyEvent> Klawisz(const void* zdarzenie);
+    // Every event of the connection, in order: a changed map is read anew.
+    void Sledz(const void* zdarzenie);
 
 private:
     struct Tmapa;

@@ -814,6 +814,8 @@ bool TmojeGrid::ZatrzymajZdarzenie(QObject* odbiorca, QEvent* e)
 
 bool TmojeGrid::ZatrzymajKlawiszSerwera(const void* zdarzenie)
 {
+    if (Fklawiatura)
+        Fklawiatura->Sledz(zdarzenie);
     if (!FoknoZablokowane || !FoknoWstrzymane || OknoKlawiszaX(zdarzenie) != FoknoWstrzymane->winId())
         return false;
     if (!Fklawiatura)
