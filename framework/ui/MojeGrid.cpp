@@ -4,6 +4,7 @@
 #include "framework/core/Daty.h"
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Kolory.h"
+#include "framework/ui/KlawiaturaX.h"
 #include "framework/ui/Obrazki.h"
 #include "framework/ui/OkienkaEdycji.h"
 #include "framework/ui/Straznik.h"
@@ -11,7 +12,10 @@
 #include "framework/ui/WygladFormy.h"
 
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QHash>
 #include <QAbstractTableModel>
@@ -199,6 +203,22 @@ private:
     std::function<bool(QObject*, QEvent*)> Fzatrzymaj;
 };
 
+// At a window system Qt drops a key reported to a window a modal window
+// blocks before any event filter sees it: the keys the X server still reports
+// to the grid's window after a question has come up, until it takes the
+// keyboard, are taken here as the server sends them.
+class TfiltrSerweraMojeGrid : public QAbstractNativeEventFilter {
+public:
+    explicit TfiltrSerweraMojeGrid(std::function<bool(const void*)> zatrzymaj) : Fzatrzymaj(std::move(zatrzymaj)) {}
+    bool nativeEventFilter(const QByteArray& typ, void* komunikat, qintptr*) override
+    {
+        return typ == "xcb_generic_event_t" && Fzatrzymaj(komunikat);
+    }
+
+private:
+    std::function<bool(const void*)> Fzatrzymaj;
+};
+
 bool ZdarzenieKlawisza(const QEvent* e) { return e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease; }
 
 bool ZdarzeniePrzycisku(const QEvent* e)
@@ -207,10 +227,31 @@ bool ZdarzeniePrzycisku(const QEvent* e)
            e->type() == QEvent::MouseButtonDblClick;
 }
 
-// Keys that follow the click (or key) that moved the cursor, or each other,
-// closer than this were typed on without a pause, before the clerk could have
-// read a question the move brought up (milliseconds of the window system's clock).
-constexpr quint64 kPisanieBezPrzerwyMs = 500;
+// A key typed into a question's window that the question cannot use: text
+// (a digit, a comma) in a window whose focus takes none (a message box and its
+// buttons). Enter, Escape, Space, Tab, the arrows, Ctrl and Alt combinations
+// and a button's mnemonic are the question's; a window with a text field
+// takes every key.
+bool TekstNieDlaPytania(QWindow* okno, const QKeyEvent* k)
+{
+    const QString tekst = k->text();
+    if (tekst.isEmpty() || !tekst.at(0).isPrint() || k->key() == Qt::Key_Space ||
+        (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    if (QObject* fokus = okno->focusObject()) {
+        QInputMethodQueryEvent pytanie(Qt::ImEnabled);
+        QCoreApplication::sendEvent(fokus, &pytanie);
+        if (pytanie.value(Qt::ImEnabled).toBool())
+            return false;
+    }
+    if (QWidget* w = QApplication::activeModalWidget(); w && w->windowHandle() == okno)
+        for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            const QKeySequence skrot = b->shortcut();
+            if (b->isVisible() && !skrot.isEmpty() && skrot[0].key() == k->key())
+                return false;
+        }
+    return true;
+}
 
 } // namespace
 
@@ -397,13 +438,9 @@ TmojeGrid::TmojeGrid(QWidget* rodzic) : QTableView(rodzic), Fmodel(new TmodelZro
 
 TmojeGrid::~TmojeGrid()
 {
-    // The held-input filter sits on the top-level window, which may outlive
-    // this grid or be closed by the grid's own base destructor: it goes first.
-    if (FfiltrWejscia) {
-        QCoreApplication::instance()->removeEventFilter(FfiltrWejscia);
-        delete FfiltrWejscia;
-        FfiltrWejscia = nullptr;
-    }
+    // The held-input filters watch the whole application, which outlives
+    // this grid: they go first.
+    ZdejmijFiltryWejscia();
     if (Fzrodlo && Fsluchacz)
         Fzrodlo->UsunSluchaczaZrodla(Fsluchacz);
 }
@@ -707,38 +744,86 @@ void TmojeGrid::WstrzymajWejscie()
     if (!okno)
         return;
     FoknoWstrzymane = okno;
+    FoknoZablokowane = false;
     FfiltrWejscia = new TfiltrWejsciaMojeGrid(this, [this](QObject* o, QEvent* e) { return ZatrzymajZdarzenie(o, e); });
     QCoreApplication::instance()->installEventFilter(FfiltrWejscia);
+    FfiltrSerwera = std::make_unique<TfiltrSerweraMojeGrid>([this](const void* z) { return ZatrzymajKlawiszSerwera(z); });
+    QCoreApplication::instance()->installNativeEventFilter(FfiltrSerwera.get());
+}
+
+void TmojeGrid::ZdejmijFiltryWejscia()
+{
+    if (FfiltrWejscia) {
+        QCoreApplication::instance()->removeEventFilter(FfiltrWejscia);
+        delete FfiltrWejscia;
+        FfiltrWejscia = nullptr;
+    }
+    if (FfiltrSerwera) {
+        QCoreApplication::instance()->removeNativeEventFilter(FfiltrSerwera.get());
+        FfiltrSerwera.reset();
+    }
+    Fklawiatura.reset();
+}
+
+void TmojeGrid::Zatrzymaj(std::unique_ptr<QEvent> e)
+{
+    if (e->type() == QEvent::KeyPress)
+        FwcisnieteZatrzymane.append(static_cast<const QKeyEvent*>(e.get())->key());
+    else if (e->type() == QEvent::KeyRelease)
+        FwcisnieteZatrzymane.removeOne(static_cast<const QKeyEvent*>(e.get())->key());
+    Fzatrzymane.push_back(std::move(e));
 }
 
 bool TmojeGrid::ZatrzymajZdarzenie(QObject* odbiorca, QEvent* e)
 {
-    if (odbiorca != FoknoWstrzymane) {
-        // A question the move asks holds the keyboard from the moment it is
-        // up, a few milliseconds after the click; the keys typed on without a
-        // pause were typed for the cell all the same. Keys after a pause are
-        // the clerk's answer.
-        if (!ZdarzenieKlawisza(e) || !qobject_cast<QWindow*>(odbiorca) || !QGuiApplication::modalWindow() ||
-            FczasWejscia == 0)
+    if (odbiorca == FoknoWstrzymane) {
+        if (e->type() == QEvent::WindowBlocked || e->type() == QEvent::WindowUnblocked) {
+            FoknoZablokowane = e->type() == QEvent::WindowBlocked;
             return false;
-        const quint64 czas = static_cast<const QInputEvent*>(e)->timestamp();
-        if (czas < FczasWejscia || czas - FczasWejscia > kPisanieBezPrzerwyMs)
+        }
+        // Keys and mouse buttons (the release of the button that started the
+        // move, a further click): what a window under a question would drop,
+        // and nothing that could start another move before this one has
+        // ended. The pointer's moves meanwhile are of no use afterwards.
+        if (e->type() == QEvent::MouseMove)
+            return true;
+        if (!ZdarzenieKlawisza(e) && !ZdarzeniePrzycisku(e))
             return false;
-        FczasWejscia = czas;
-        Fzatrzymane.push_back(std::unique_ptr<QEvent>(e->clone()));
+        Zatrzymaj(std::unique_ptr<QEvent>(e->clone()));
         return true;
     }
-    // Keys and mouse buttons (the release of the button that started the
-    // move, a further click): what a window under a question would drop, and
-    // nothing that could start another move before this one has ended. The
-    // pointer's moves meanwhile are of no use afterwards.
-    if (e->type() == QEvent::MouseMove)
-        return true;
-    if (!ZdarzenieKlawisza(e) && !ZdarzeniePrzycisku(e))
+    auto* okno = qobject_cast<QWindow*>(odbiorca);
+    if (!okno || !ZdarzenieKlawisza(e))
         return false;
-    if (ZdarzenieKlawisza(e) && FczasWejscia != 0)
-        FczasWejscia = std::max<quint64>(FczasWejscia, static_cast<const QInputEvent*>(e)->timestamp());
-    Fzatrzymane.push_back(std::unique_ptr<QEvent>(e->clone()));
+    const auto* k = static_cast<const QKeyEvent*>(e);
+    if (e->type() == QEvent::KeyRelease) {
+        // A key held on its press is held on its release, wherever it comes.
+        if (!FwcisnieteZatrzymane.contains(k->key()))
+            return false;
+    } else if (okno->isVisible()) {
+        // The question that stands keeps its own keys; text it cannot use
+        // was typed for the cell.
+        if (okno != QGuiApplication::modalWindow() || !TekstNieDlaPytania(okno, k))
+            return false;
+    }
+    // (A window gone meanwhile is the question answered: what comes after
+    // its answer follows the keys held before.)
+    Zatrzymaj(std::unique_ptr<QEvent>(e->clone()));
+    return true;
+}
+
+bool TmojeGrid::ZatrzymajKlawiszSerwera(const void* zdarzenie)
+{
+    if (Fklawiatura)
+        Fklawiatura->Sledz(zdarzenie);
+    if (!FoknoZablokowane || !FoknoWstrzymane || OknoKlawiszaX(zdarzenie) != FoknoWstrzymane->winId())
+        return false;
+    if (!Fklawiatura)
+        Fklawiatura = std::make_unique<TklawiaturaX>();
+    std::unique_ptr<QKeyEvent> k = Fklawiatura->Klawisz(zdarzenie);
+    if (!k)
+        return false;
+    Zatrzymaj(std::move(k));
     return true;
 }
 
@@ -779,12 +864,8 @@ void TmojeGrid::OdtworzWejscie()
 {
     if (Fwstrzymanie > 0)
         return; // another move is under way; its end gives the input back
-    if (FfiltrWejscia) {
-        QCoreApplication::instance()->removeEventFilter(FfiltrWejscia);
-        delete FfiltrWejscia;
-        FfiltrWejscia = nullptr;
-    }
-    FczasWejscia = 0;
+    ZdejmijFiltryWejscia();
+    FwcisnieteZatrzymane.clear();
     while (!Fzatrzymane.empty()) {
         const std::unique_ptr<QEvent> e = std::move(Fzatrzymane.front());
         Fzatrzymane.pop_front();
@@ -801,16 +882,9 @@ void TmojeGrid::OdtworzWejscie()
 
 void TmojeGrid::mousePressEvent(QMouseEvent* e)
 {
-    FczasWejscia = e->timestamp();
     QTableView::mousePressEvent(e);
     if (OnMouseDown)
         Strzez([&] { OnMouseDown(e); });
-}
-
-void TmojeGrid::keyPressEvent(QKeyEvent* e)
-{
-    FczasWejscia = e->timestamp();
-    QTableView::keyPressEvent(e);
 }
 
 void TmojeGrid::commitData(QWidget* edytor)

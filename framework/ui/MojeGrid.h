@@ -16,9 +16,11 @@
 #include <memory>
 #include <vector>
 
+class QAbstractNativeEventFilter;
 class QKeyEvent;
 class QMouseEvent;
 class QWindow;
+class TklawiaturaX;
 class TmodelZrodla;
 
 struct TkolumnaSiatki {
@@ -103,7 +105,6 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     void commitData(QWidget* edytor) override;
     void closeEditor(QWidget* edytor, QAbstractItemDelegate::EndEditHint hint) override;
 
@@ -118,15 +119,18 @@ private:
     void PokazBiezacy();
     // Input to the window while the cursor moves to another row (a question
     // about the pending edit may be open meanwhile) is held, not dropped, and
-    // given to the window once the move has ended: keys only when the move
-    // reached the row they were typed for. Keys typed on without a pause after
-    // the input that moved the cursor are held too when a question has come up
-    // meanwhile and holds the keyboard.
+    // given to the window once the move has ended, in the order it came: keys
+    // only when the move reached the row they were typed for. A question that
+    // takes no text (a message box) leaves the keys it cannot use to the cell
+    // too: they are held with the rest, and its own keys answer it.
     void WstrzymajWejscie();
     void PrzejmijOczekujaceWejscie();
     void WznowWejscie(bool dotarl);
     void OdtworzWejscie();
+    void ZdejmijFiltryWejscia();
     bool ZatrzymajZdarzenie(QObject* odbiorca, QEvent* e);
+    bool ZatrzymajKlawiszSerwera(const void* zdarzenie);
+    void Zatrzymaj(std::unique_ptr<QEvent> e);
 
     TzrodloSiatki* Fzrodlo = nullptr;
     int Fsluchacz = 0;
@@ -152,6 +156,9 @@ private:
     bool FodtworzenieZaplanowane = false;
     QPointer<QWindow> FoknoWstrzymane; // the window whose input is held
     QObject* FfiltrWejscia = nullptr;
-    quint64 FczasWejscia = 0; // window-system time of the last input that moved or was held; 0: none
+    std::unique_ptr<QAbstractNativeEventFilter> FfiltrSerwera; // keys the window system reports
+    std::unique_ptr<TklawiaturaX> Fklawiatura;
+    bool FoknoZablokowane = false; // a modal window blocks the held window
+    QList<int> FwcisnieteZatrzymane; // keys whose press was held: their release is held too
     std::deque<std::unique_ptr<QEvent>> Fzatrzymane;
 };

@@ -372,8 +372,9 @@ public:
     // 6. The rates typed into the grid at the X server: Zając's 6 000,00 and
     // Enter, then a click on Zieliński's rate and 4 000,00 typed at once.
     // Leaving Zając's row asks "Czy zatwierdzić dokonane zmiany ?" in a real
-    // message box; the keys still reach Zieliński's cell and the clerk
-    // answers the box once read. Then Zając's bonus and "Przelicz całą listę".
+    // message box; the digits still reach Zieliński's cell once the clerk has
+    // answered the box ("OK" by Enter), and his next Enter gives the cell its
+    // value. Then Zając's bonus and "Przelicz całą listę".
     void StawkiWSiatce()
     {
         ASSERT_TRUE(PodX());
@@ -407,12 +408,22 @@ public:
         ASSERT_EQ(s->Row(), zajac);
         Obraz(lista, "stawka_wpisywana");
         klerk.Zabezpiecz(10000);
-        x = Xdotool(punkt(zielinski) + WpiszX(QStringLiteral("4000,00")), &procesy);
-        const bool oba = Doczekaj([&] {
+        x = Xdotool(punkt(zielinski) << QStringLiteral("type") << QStringLiteral("--delay") << QStringLiteral("0")
+                                     << QStringLiteral("4000,00"),
+                    &procesy);
+        klerk.czeka = [&] { return x->state() == QProcess::NotRunning; };
+        const auto edytor = [&] {
+            auto* e = qobject_cast<QLineEdit*>(okno->focusWidget());
+            return e && s->isAncestorOf(e) ? e->text() : QString();
+        };
+        const bool cyfry = Doczekaj([&] {
             return x->state() == QProcess::NotRunning && !QApplication::activeModalWidget() && s->Row() == zielinski &&
-                   Liczba("WarPlacyStaw") == 4000;
+                   edytor() == QLatin1String("4000,00");
         });
         klerk.Stop();
+        EXPECT_TRUE(cyfry) << "row " << s->Row() << ", editor \"" << edytor().toStdString() << "\"";
+        x = Xdotool({QStringLiteral("key"), QStringLiteral("Return")}, &procesy);
+        const bool oba = Doczekaj([&] { return x->state() == QProcess::NotRunning && Liczba("WarPlacyStaw") == 4000; });
         EXPECT_TRUE(oba) << "row " << s->Row() << ", rate " << Liczba("WarPlacyStaw");
         EXPECT_EQ(klerk.pytania, 1) << "the question on leaving Zając's row, answered by the clerk";
         EXPECT_EQ(klerk.pytanie.simplified(), QStringLiteral("Czy zatwierdzić dokonane zmiany ?")) << klerk.pytanie.toStdString();

@@ -5,7 +5,9 @@
 #include "WygladTestowy.h"
 #include "ZrodloTestowe.h"
 #include "framework/core/Kolory.h"
+#include "framework/core/Komunikaty.h"
 #include "framework/ui/ModulApli.h"
+#include "framework/ui/OknaKomunikatow.h"
 #include "framework/ui/Style.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -459,6 +463,19 @@ struct TzrodloZPytaniem : TzrodloTestowe {
     }
 };
 
+// A click on a row's first cell, posted to the window as the window system hands it out.
+void KlikWiersza(TmojeGrid* siatka, int wiersz)
+{
+    QWindow* w = siatka->window()->windowHandle();
+    const QPointF punkt(
+        siatka->viewport()->mapTo(siatka->window(), siatka->visualRect(siatka->model()->index(wiersz, 0)).center()));
+    const QPointF globalny = w->mapToGlobal(punkt.toPoint());
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, punkt, punkt, globalny, Qt::LeftButton,
+                                                   Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, punkt, punkt, globalny, Qt::LeftButton,
+                                                   Qt::NoButton, Qt::NoModifier));
+}
+
 } // namespace
 
 // A click on another row while the current one holds an edit, and keys typed at
@@ -486,12 +503,7 @@ TEST(MojeGrid, KeysTypedWhileTheMoveAsksWaitForTheRowTheyWereTypedFor)
         z.odmowZapisu = odmowa;
         Skrypt().Wyczysc();
         QWindow* w = okno.windowHandle();
-        const QPointF punkt(siatka->viewport()->mapTo(&okno, siatka->visualRect(siatka->model()->index(1, 0)).center()));
-        const QPointF globalny = w->mapToGlobal(punkt.toPoint());
-        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, punkt, punkt, globalny, Qt::LeftButton,
-                                                       Qt::LeftButton, Qt::NoModifier));
-        QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, punkt, punkt, globalny,
-                                                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        KlikWiersza(siatka, 1);
         for (const auto& [klawisz, tekst] : {std::pair{Qt::Key_A, "A"}, {Qt::Key_L, "l"}, {Qt::Key_A, "a"},
                                             {Qt::Key_Return, "\r"}}) {
             QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, klawisz, Qt::NoModifier, QString::fromLatin1(tekst)));
@@ -510,5 +522,114 @@ TEST(MojeGrid, KeysTypedWhileTheMoveAsksWaitForTheRowTheyWereTypedFor)
             EXPECT_EQ(z.wiersze[2][0], QStringLiteral("Lis"));
         }
         EXPECT_EQ(z.pytania, 1);
+    }
+}
+
+namespace {
+
+// A dataset whose post asks in a real window of its own (pytanie: true goes
+// on, false refuses), and keys typed into that window while it stands.
+struct TzrodloZOknemPytania : TzrodloTestowe {
+    std::function<bool()> pytanie;
+    std::function<void()> gdyPyta;
+    void ZatwierdzZrodlo() override
+    {
+        QTimer::singleShot(0, [this] { gdyPyta(); });
+        if (!pytanie())
+            Przerwij();
+        TzrodloTestowe::ZatwierdzZrodlo();
+    }
+};
+
+// Press and release of each key, posted to a window as the window system hands them out.
+void WpiszDoOkna(QWindow* okno, const std::vector<std::pair<Qt::Key, QString>>& klawisze)
+{
+    for (const auto& [klawisz, tekst] : klawisze) {
+        QCoreApplication::postEvent(okno, new QKeyEvent(QEvent::KeyPress, klawisz, Qt::NoModifier, tekst));
+        QCoreApplication::postEvent(okno, new QKeyEvent(QEvent::KeyRelease, klawisz, Qt::NoModifier, tekst));
+    }
+}
+
+} // namespace
+
+// A click on another row while the current one holds an edit; the post asks,
+// and the clerk's keys reach the question's own window. A message box keeps
+// what it acts on (Enter and Escape answer it, a letter that is a button's
+// mnemonic presses the button); the text it cannot use (digits, a comma) was
+// typed for the clicked cell and reaches it, in order and behind nothing,
+// once the question is answered "OK", with the keys typed after the answer
+// behind it. "Anuluj" keeps the row left, and the kept keys go. A dialog with
+// a text field takes every key itself.
+TEST(MojeGrid, KeysTypedIntoAQuestionThatTakesNoTextWaitForTheClickedCell)
+{
+    ZainstalujOknaKomunikatow();
+    const auto wroc = qScopeGuard([] { UstawUslugeKomunikatow(&Skrypt()); });
+    const QString kZmiany = QStringLiteral("Czy zatwierdzić dokonane zmiany ?");
+    QString wDialogu;
+    const auto dialogZPolem = [&] {
+        QDialog d(QApplication::activeWindow());
+        auto* pole = new QLineEdit(&d);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &d);
+        ok->setDefault(true);
+        QObject::connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
+        auto* u = new QVBoxLayout(&d);
+        u->addWidget(pole);
+        u->addWidget(ok);
+        pole->setFocus();
+        const bool tak = d.exec() == QDialog::Accepted;
+        wDialogu = pole->text();
+        return tak;
+    };
+    const auto ret = std::pair{Qt::Key_Return, QStringLiteral("\r")};
+    const auto esc = std::pair{Qt::Key_Escape, QStringLiteral("\x1b")};
+    const auto znak = [](char c) { return std::pair{Qt::Key(QChar::toUpper(char32_t(c))), QString(QLatin1Char(c))}; };
+    const struct {
+        const char* opis;
+        std::function<bool()> pytanie;
+        std::vector<std::pair<Qt::Key, QString>> wPytaniu, poOdpowiedzi;
+        int wiersz;          // where the cursor ends
+        const char* komorka; // the clicked row's text then
+        const char* wDialogu;
+    } kPrzypadki[] = {
+        {"OK by Enter, keys typed on behind the kept ones", [&] { return PytanieOkAnuluj(kZmiany, 1); },
+         {znak('4'), znak(','), znak('5'), ret}, {znak('6'), ret}, 1, "4,56", ""},
+        {"Anuluj by Escape", [&] { return PytanieOkAnuluj(kZmiany, 1); }, {znak('4'), znak(','), esc}, {}, 2,
+         "Kowal", ""},
+        {"a button's mnemonic", [&] { return PytanieTakNie(kZmiany, 2); }, {znak('4'), znak('t')}, {}, 1, "4", ""},
+        {"a dialog with a text field", dialogZPolem, {znak('4'), znak('2'), ret}, {}, 1, "Kowal", "42"},
+    };
+    for (const auto& p : kPrzypadki) {
+        SCOPED_TRACE(p.opis);
+        TzrodloZOknemPytania z;
+        z.Pole(QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko"), TrodzajPolaSiatki::Tekst);
+        z.wiersze = {{"Nowak"}, {"Kowal"}, {"Lis"}};
+        z.biezacy = 2;
+        z.pytanie = p.pytanie;
+        QWidget okno;
+        auto* siatka = new TmojeGrid(&okno);
+        (new QVBoxLayout(&okno))->addWidget(siatka);
+        okno.resize(300, 200);
+        siatka->UstawZrodlo(&z);
+        okno.show();
+        okno.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+        siatka->setFocus();
+        z.EdytujZrodlo();
+        wDialogu.clear();
+        QWindow* pytanie = nullptr;
+        z.gdyPyta = [&] {
+            pytanie = QGuiApplication::modalWindow();
+            ASSERT_NE(pytanie, nullptr);
+            WpiszDoOkna(pytanie, p.wPytaniu);
+            WpiszDoOkna(pytanie, p.poOdpowiedzi);
+        };
+        KlikWiersza(siatka, 1);
+        ASSERT_TRUE(Doczekaj([&] { return pytanie && !QGuiApplication::modalWindow(); }));
+        QTest::qWait(50); // the held keys' turn has come and gone
+        EXPECT_EQ(siatka->Row(), p.wiersz);
+        auto* edytor = qobject_cast<QLineEdit*>(okno.focusWidget());
+        EXPECT_EQ(edytor ? edytor->text() : z.wiersze[1][0], QString::fromLatin1(p.komorka));
+        EXPECT_EQ(z.wiersze[2][0], QStringLiteral("Lis"));
+        EXPECT_EQ(wDialogu, QString::fromLatin1(p.wDialogu));
     }
 }

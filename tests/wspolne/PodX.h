@@ -81,9 +81,10 @@ inline QStringList WpiszX(const QString& tekst)
 }
 
 // The clerk at the program's own message boxes: a box that holds the keyboard
-// is read (0,8 s), then answered with Enter through the X server. Zabezpiecz
-// arms a fuse that closes a box still open after its time, so a test never
-// hangs on one.
+// is read (czytanieMs) once the clerk is done with what he does first (czeka:
+// his own typing, say), then answered with a key (Enter unless told) through
+// the X server. Zabezpiecz arms a fuse that closes a box still open after its
+// time, so a test never hangs on one.
 class TodpowiedziX {
 public:
     TodpowiedziX()
@@ -102,6 +103,9 @@ public:
     int pytania = 0;             // boxes answered
     QString pytanie;             // the text of the last one
     std::function<void(QMessageBox*)> widziane = {}; // a box first seen (its picture)
+    int czytanieMs = 800;
+    QString klawisz = QStringLiteral("Return");
+    std::function<bool()> czeka = {};
 
 private:
     void Patrz()
@@ -112,16 +116,20 @@ private:
             return;
         if (pudlo != Fwidziane) {
             Fwidziane = pudlo;
-            Fczytanie.start();
+            Fczytanie.invalidate();
             if (widziane)
                 widziane(pudlo);
         }
-        if (Fczytanie.elapsed() < 800)
+        if (czeka && !czeka())
+            return;
+        if (!Fczytanie.isValid())
+            Fczytanie.start();
+        if (Fczytanie.elapsed() < czytanieMs)
             return;
         Fodpowiedziane = pudlo;
         ++pytania;
         pytanie = pudlo->text();
-        Xdotool({QStringLiteral("key"), QStringLiteral("Return")}, &Fprocesy);
+        Xdotool({QStringLiteral("key"), klawisz}, &Fprocesy);
     }
     QTimer Fzegar, Fbezpiecznik;
     QElapsedTimer Fczytanie;
