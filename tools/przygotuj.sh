@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PAKIETY=(g++ cmake ninja-build ccache pkg-config qt6-base-dev libqt6sql6-sqlite libgl-dev
          libsqlite3-dev libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core locales poppler-utils
-         libxml2-dev qt6-translations-l10n xvfb xdotool openbox)
+         libxml2-dev qt6-translations-l10n xvfb xdotool openbox libxcb1-dev)
 
 brakuje=()
 for p in "${PAKIETY[@]}"; do

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -39,6 +40,16 @@ bool RamkaZnana(const QWidget* okno)
            okno->frameGeometry() != okno->geometry();
 }
 
+// The top-level widget a platform window belongs to.
+QWidget* WidgetOkna(QObject* o)
+{
+    auto* okno = qobject_cast<QWindow*>(o);
+    if (!okno || !okno->handle())
+        return nullptr;
+    QWidget* w = QWidget::find(okno->winId());
+    return w && w->windowHandle() == okno ? w : nullptr;
+}
+
 class TmiejsceOkien : public QObject {
 public:
     using QObject::QObject;
@@ -46,23 +57,59 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (!o->isWidgetType())
-            return false;
-        auto* w = static_cast<QWidget*>(o);
-        if (e->type() == QEvent::Show && !e->spontaneous() && OknoNaEkranie(w)) {
-            w->setProperty(kRamkaSprawdzona, RamkaZnana(w));
-            UmiescNaEkranie(w);
-        } else if (e->type() == QEvent::Move && e->spontaneous() && w->isWindow() &&
-                   !w->property(kRamkaSprawdzona).toBool() && RamkaZnana(w) && OknoNaEkranie(w)) {
-            // The window manager has framed it: once more with the real frame.
-            w->setProperty(kRamkaSprawdzona, true);
-            UmiescNaEkranie(w);
+        switch (e->type()) {
+        case QEvent::Show:
+            if (o->isWidgetType() && !e->spontaneous() && OknoNaEkranie(static_cast<QWidget*>(o))) {
+                auto* w = static_cast<QWidget*>(o);
+                w->setProperty(kRamkaSprawdzona, RamkaZnana(w));
+                Umiesc(w);
+            }
+            break;
+        case QEvent::Expose:
+            // Mapped and framed: the window manager's frame is known from now on.
+            if (QWidget* w = WidgetOkna(o))
+                SprawdzRamke(w);
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (o->isWidgetType()) {
+                auto* w = static_cast<QWidget*>(o);
+                if (e->spontaneous())
+                    SprawdzRamke(w);
+                else if (w->isWindow() && w->isVisible() && w->property(kRamkaSprawdzona).isValid() &&
+                         OknoNaEkranie(w))
+                    // Moved or grown by its own code once shown.
+                    Umiesc(w);
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
     static constexpr const char* kRamkaSprawdzona = "zv_ramka_sprawdzona";
+
+    // Placed once more, with the real frame, when the platform first tells it.
+    void SprawdzRamke(QWidget* w)
+    {
+        if (w->isWindow() && w->isVisible() && !w->property(kRamkaSprawdzona).toBool() && RamkaZnana(w) &&
+            OknoNaEkranie(w)) {
+            w->setProperty(kRamkaSprawdzona, true);
+            Umiesc(w);
+        }
+    }
+    void Umiesc(QWidget* w)
+    {
+        // The moves of the placement itself bring their own events.
+        if (Fumieszczane == w)
+            return;
+        Fumieszczane = w;
+        UmiescNaEkranie(w);
+        Fumieszczane = nullptr;
+    }
+    QPointer<QWidget> Fumieszczane;
 };
 
 } // namespace
@@ -87,6 +134,11 @@ QRect ProstokatRamkiOkna(const QWidget* okno)
     if (RamkaZnana(okno))
         return okno->frameGeometry();
     const QMargins m = RamkaOkna(okno);
+    // A window manager keeps the client where the program put it and draws
+    // its frame around it; with no platform frames the window is taken to
+    // start at pos(), as a window manager places a frame moved before map.
+    if (PlatformaZnaRamki())
+        return QRect(okno->geometry().topLeft() - QPoint(m.left(), m.top()), okno->size().grownBy(m));
     return QRect(okno->pos(), okno->size().grownBy(m));
 }
 

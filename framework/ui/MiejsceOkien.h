@@ -16,8 +16,9 @@ QMargins ZalozonaRamkaOkna();
 // The window's frame: the platform's once it knows it, else the assumed one;
 // none for a frameless window.
 QMargins RamkaOkna(const QWidget* okno);
-// The screen rectangle the frame takes: it starts at pos(), as a window moved
-// there before it is mapped is placed by the window manager.
+// The screen rectangle the frame takes: the real one once known; before that
+// the assumed frame around the client, where a window manager draws it (with
+// no platform frames, such as offscreen, it starts at pos()).
 QRect ProstokatRamkiOkna(const QWidget* okno);
 // The available area of the screen the window is on.
 QRect EkranOkna(const QWidget* okno);

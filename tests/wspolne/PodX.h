@@ -23,10 +23,13 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <QTest>
+
 #include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 inline bool PodX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
@@ -236,6 +239,61 @@ inline QStringList OknaX(const QString& nazwa)
     p.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), nazwa});
     p.waitForFinished(5000);
     return QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The frame of a top-level window as the X server holds it: the window the
+// window manager put the client into (the root's child above it), or the
+// client itself while nothing framed it. Read from the server, not from Qt's
+// idea of the frame. Empty when the window is not mapped; obramowane tells
+// whether a window manager has framed it.
+inline QRect RamkaOknaX(const QWidget* w, bool* obramowane = nullptr)
+{
+    if (obramowane)
+        *obramowane = false;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !w || !w->windowHandle() || !w->windowHandle()->handle())
+        return {};
+    xcb_connection_t* c = x11->connection();
+    const xcb_window_t klient = static_cast<xcb_window_t>(w->winId());
+    xcb_window_t okno = klient;
+    for (;;) {
+        xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, okno), nullptr);
+        if (!t)
+            return {};
+        const bool korzen = t->parent == t->root || t->parent == XCB_WINDOW_NONE;
+        const xcb_window_t rodzic = t->parent;
+        std::free(t);
+        if (korzen)
+            break;
+        okno = rodzic;
+    }
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, okno), nullptr);
+    const bool widoczne = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, okno), nullptr);
+    QRect r;
+    if (widoczne && g)
+        r = QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+    std::free(g);
+    if (obramowane)
+        *obramowane = !r.isEmpty() && okno != klient;
+    return r;
+}
+
+// Waits (at most czasMs) until the window manager has framed the window and
+// its frame lies wholly on the screen; returns the frame as it is then (empty
+// when never framed). The program may move a window once it learns its real
+// frame, so a frame first seen partly off the screen is given that time.
+inline QRect CzekajNaRamkeX(const QWidget* w, const QRect& ekran, int czasMs = 2000)
+{
+    QRect r;
+    bool obramowane = false;
+    [[maybe_unused]] const bool naEkranie = QTest::qWaitFor([&] {
+        r = RamkaOknaX(w, &obramowane);
+        return obramowane && ekran.contains(r);
+    }, czasMs);
+    return obramowane ? r : QRect();
 }
 
 // Runs the test again in a child process at an Xvfb of its own (a free display
