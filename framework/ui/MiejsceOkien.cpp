@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -33,11 +34,14 @@ bool PlatformaZnaRamki()
     return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
 }
 
-// The frame the platform reports, when it knows one.
+// The frame the platform reports, when it knows one: while the window
+// manager reparents the window Qt may read a frame not yet drawn around it.
 bool RamkaZnana(const QWidget* okno)
 {
-    return PlatformaZnaRamki() && okno->testAttribute(Qt::WA_WState_Created) &&
-           okno->frameGeometry() != okno->geometry();
+    if (!PlatformaZnaRamki() || !okno->testAttribute(Qt::WA_WState_Created))
+        return false;
+    const QRect ramka = okno->frameGeometry();
+    return ramka != okno->geometry() && ramka.contains(okno->geometry());
 }
 
 // The top-level widget a platform window belongs to.
@@ -62,6 +66,8 @@ protected:
             if (o->isWidgetType() && !e->spontaneous() && OknoNaEkranie(static_cast<QWidget*>(o))) {
                 auto* w = static_cast<QWidget*>(o);
                 w->setProperty(kRamkaSprawdzona, RamkaZnana(w));
+                // Where the program put it, remembered through the framing.
+                ZapamietajPozycjeZadana(w, PozycjaZadanaOkna(w));
                 Umiesc(w);
             }
             break;
@@ -91,14 +97,19 @@ protected:
 private:
     static constexpr const char* kRamkaSprawdzona = "zv_ramka_sprawdzona";
 
-    // Placed once more, with the real frame, when the platform first tells it.
+    // Placed once more, with the real frame, when the platform first tells
+    // it: once the events already queued are in, as the window manager
+    // reports the frame's place after it has framed the window.
     void SprawdzRamke(QWidget* w)
     {
-        if (w->isWindow() && w->isVisible() && !w->property(kRamkaSprawdzona).toBool() && RamkaZnana(w) &&
-            OknoNaEkranie(w)) {
-            w->setProperty(kRamkaSprawdzona, true);
-            Umiesc(w);
-        }
+        if (!w->isWindow() || w->property(kRamkaSprawdzona).toBool())
+            return;
+        QTimer::singleShot(0, w, [this, w] {
+            if (w->isVisible() && !w->property(kRamkaSprawdzona).toBool() && RamkaZnana(w) && OknoNaEkranie(w)) {
+                w->setProperty(kRamkaSprawdzona, true);
+                Umiesc(w);
+            }
+        });
     }
     void Umiesc(QWidget* w)
     {
@@ -169,17 +180,25 @@ void UmiescNaEkranie(QWidget* okno)
     p.rx() = std::max(std::min(p.x(), ekran.right() + 1 - ramka.width()), ekran.left());
     p.ry() = std::max(std::min(p.y(), ekran.bottom() + 1 - ramka.height()), ekran.top());
     if (p != ramka.topLeft()) {
-        const QPoint zadana = okno->pos();
+        const QPoint zadana = PozycjaZadanaOkna(okno);
         okno->move(okno->pos() + (p - ramka.topLeft()));
-        okno->setProperty(kPozycjaZadana, zadana);
-        okno->setProperty(kPozycjaPrzesunieta, okno->pos());
+        ZapamietajPozycjeZadana(okno, zadana);
     }
+}
+
+void ZapamietajPozycjeZadana(QWidget* okno, QPoint zadana)
+{
+    // Held by the client's place: a window manager that frames the window
+    // later moves its frame, not the client.
+    okno->setProperty(kPozycjaZadana, zadana);
+    okno->setProperty(kPozycjaPrzesunieta, okno->geometry().topLeft());
 }
 
 QPoint PozycjaZadanaOkna(const QWidget* okno)
 {
-    // Valid while the window stays where it was moved to.
-    if (okno->property(kPozycjaPrzesunieta).toPoint() == okno->pos() && okno->property(kPozycjaZadana).isValid())
+    // Valid while the window stays where it was put.
+    if (okno->property(kPozycjaPrzesunieta).toPoint() == okno->geometry().topLeft() &&
+        okno->property(kPozycjaZadana).isValid())
         return okno->property(kPozycjaZadana).toPoint();
     return okno->pos();
 }
