@@ -33,7 +33,7 @@
 
 #include <unistd.h>
 
-TotwarcieAdresu HakOtwarciaAdresu = [](const QUrl& adres) { QDesktopServices::openUrl(adres); };
+TotwarcieAdresu HakOtwarciaAdresuPomocy = [](const QUrl& adres) { QDesktopServices::openUrl(adres); };
 
 namespace {
 
@@ -466,8 +466,8 @@ void TQuorvexHelperXP::OtworzLink(const QUrl& adres)
 {
     const QString schemat = adres.scheme().toLower();
     if (schemat == u"http" || schemat == u"https" || schemat == u"mailto") {
-        if (HakOtwarciaAdresu)
-            HakOtwarciaAdresu(adres);
+        if (HakOtwarciaAdresuPomocy)
+            HakOtwarciaAdresuPomocy(adres);
         return;
     }
     QUrl cel = adres;

@@ -21,7 +21,7 @@ class QTreeWidgetItem;
 
 // Opens an address outside the help set (http, https, mailto); tests replace it.
 using TotwarcieAdresu = std::function<void(const QUrl&)>;
-extern TotwarcieAdresu HakOtwarciaAdresu;
+extern TotwarcieAdresu HakOtwarciaAdresuPomocy;
 
 // The page view: resources come only from inside the help folder.
 class TprzegladarkaPomocy : public QTextBrowser {

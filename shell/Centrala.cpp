@@ -311,8 +311,12 @@ void TCentrala::OtworzPlansze(TtypPlanszy typ, const QString& nazTabeli, int id)
         return;
     }
     Fplansze.emplace_back(plansza, m);
-    plansza->move(WolnaPozycjaOkna());
-    plansza->show();
+    // A board its factory started stands at the place it took: moved again,
+    // it would leave that place for the next one of the cascade.
+    if (!plansza->isVisible()) {
+        plansza->move(WolnaPozycjaOkna());
+        plansza->show();
+    }
 }
 
 bool TCentrala::JestPlansza(const QWidget* w) const

@@ -5,7 +5,9 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -32,11 +34,24 @@ bool PlatformaZnaRamki()
     return p != QLatin1String("offscreen") && p != QLatin1String("minimal");
 }
 
-// The frame the platform reports, when it knows one.
+// The frame the platform reports, when it knows one: while the window
+// manager reparents the window Qt may read a frame not yet drawn around it.
 bool RamkaZnana(const QWidget* okno)
 {
-    return PlatformaZnaRamki() && okno->testAttribute(Qt::WA_WState_Created) &&
-           okno->frameGeometry() != okno->geometry();
+    if (!PlatformaZnaRamki() || !okno->testAttribute(Qt::WA_WState_Created))
+        return false;
+    const QRect ramka = okno->frameGeometry();
+    return ramka != okno->geometry() && ramka.contains(okno->geometry());
+}
+
+// The top-level widget a platform window belongs to.
+QWidget* WidgetOkna(QObject* o)
+{
+    auto* okno = qobject_cast<QWindow*>(o);
+    if (!okno || !okno->handle())
+        return nullptr;
+    QWidget* w = QWidget::find(okno->winId());
+    return w && w->windowHandle() == okno ? w : nullptr;
 }
 
 class TmiejsceOkien : public QObject {
@@ -46,23 +61,66 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (!o->isWidgetType())
-            return false;
-        auto* w = static_cast<QWidget*>(o);
-        if (e->type() == QEvent::Show && !e->spontaneous() && OknoNaEkranie(w)) {
-            w->setProperty(kRamkaSprawdzona, RamkaZnana(w));
-            UmiescNaEkranie(w);
-        } else if (e->type() == QEvent::Move && e->spontaneous() && w->isWindow() &&
-                   !w->property(kRamkaSprawdzona).toBool() && RamkaZnana(w) && OknoNaEkranie(w)) {
-            // The window manager has framed it: once more with the real frame.
-            w->setProperty(kRamkaSprawdzona, true);
-            UmiescNaEkranie(w);
+        switch (e->type()) {
+        case QEvent::Show:
+            if (o->isWidgetType() && !e->spontaneous() && OknoNaEkranie(static_cast<QWidget*>(o))) {
+                auto* w = static_cast<QWidget*>(o);
+                w->setProperty(kRamkaSprawdzona, RamkaZnana(w));
+                // Where the program put it, remembered through the framing.
+                ZapamietajPozycjeZadana(w, PozycjaZadanaOkna(w));
+                Umiesc(w);
+            }
+            break;
+        case QEvent::Expose:
+            // Mapped and framed: the window manager's frame is known from now on.
+            if (QWidget* w = WidgetOkna(o))
+                SprawdzRamke(w);
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (o->isWidgetType()) {
+                auto* w = static_cast<QWidget*>(o);
+                if (e->spontaneous())
+                    SprawdzRamke(w);
+                else if (w->isWindow() && w->isVisible() && w->property(kRamkaSprawdzona).isValid() &&
+                         OknoNaEkranie(w))
+                    // Moved or grown by its own code once shown.
+                    Umiesc(w);
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
     static constexpr const char* kRamkaSprawdzona = "zv_ramka_sprawdzona";
+
+    // Placed once more, with the real frame, when the platform first tells
+    // it: once the events already queued are in, as the window manager
+    // reports the frame's place after it has framed the window.
+    void SprawdzRamke(QWidget* w)
+    {
+        if (!w->isWindow() || w->property(kRamkaSprawdzona).toBool())
+            return;
+        QTimer::singleShot(0, w, [this, w] {
+            if (w->isVisible() && !w->property(kRamkaSprawdzona).toBool() && RamkaZnana(w) && OknoNaEkranie(w)) {
+                w->setProperty(kRamkaSprawdzona, true);
+                Umiesc(w);
+            }
+        });
+    }
+    void Umiesc(QWidget* w)
+    {
+        // The moves of the placement itself bring their own events.
+        if (Fumieszczane == w)
+            return;
+        Fumieszczane = w;
+        UmiescNaEkranie(w);
+        Fumieszczane = nullptr;
+    }
+    QPointer<QWidget> Fumieszczane;
 };
 
 } // namespace
@@ -87,6 +145,11 @@ QRect ProstokatRamkiOkna(const QWidget* okno)
     if (RamkaZnana(okno))
         return okno->frameGeometry();
     const QMargins m = RamkaOkna(okno);
+    // A window manager keeps the client where the program put it and draws
+    // its frame around it; with no platform frames the window is taken to
+    // start at pos(), as a window manager places a frame moved before map.
+    if (PlatformaZnaRamki())
+        return QRect(okno->geometry().topLeft() - QPoint(m.left(), m.top()), okno->size().grownBy(m));
     return QRect(okno->pos(), okno->size().grownBy(m));
 }
 
@@ -117,17 +180,25 @@ void UmiescNaEkranie(QWidget* okno)
     p.rx() = std::max(std::min(p.x(), ekran.right() + 1 - ramka.width()), ekran.left());
     p.ry() = std::max(std::min(p.y(), ekran.bottom() + 1 - ramka.height()), ekran.top());
     if (p != ramka.topLeft()) {
-        const QPoint zadana = okno->pos();
+        const QPoint zadana = PozycjaZadanaOkna(okno);
         okno->move(okno->pos() + (p - ramka.topLeft()));
-        okno->setProperty(kPozycjaZadana, zadana);
-        okno->setProperty(kPozycjaPrzesunieta, okno->pos());
+        ZapamietajPozycjeZadana(okno, zadana);
     }
+}
+
+void ZapamietajPozycjeZadana(QWidget* okno, QPoint zadana)
+{
+    // Held by the client's place: a window manager that frames the window
+    // later moves its frame, not the client.
+    okno->setProperty(kPozycjaZadana, zadana);
+    okno->setProperty(kPozycjaPrzesunieta, okno->geometry().topLeft());
 }
 
 QPoint PozycjaZadanaOkna(const QWidget* okno)
 {
-    // Valid while the window stays where it was moved to.
-    if (okno->property(kPozycjaPrzesunieta).toPoint() == okno->pos() && okno->property(kPozycjaZadana).isValid())
+    // Valid while the window stays where it was put.
+    if (okno->property(kPozycjaPrzesunieta).toPoint() == okno->geometry().topLeft() &&
+        okno->property(kPozycjaZadana).isValid())
         return okno->property(kPozycjaZadana).toPoint();
     return okno->pos();
 }

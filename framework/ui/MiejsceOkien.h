@@ -16,8 +16,9 @@ QMargins ZalozonaRamkaOkna();
 // The window's frame: the platform's once it knows it, else the assumed one;
 // none for a frameless window.
 QMargins RamkaOkna(const QWidget* okno);
-// The screen rectangle the frame takes: it starts at pos(), as a window moved
-// there before it is mapped is placed by the window manager.
+// The screen rectangle the frame takes: the real one once known; before that
+// the assumed frame around the client, where a window manager draws it (with
+// no platform frames, such as offscreen, it starts at pos()).
 QRect ProstokatRamkiOkna(const QWidget* okno);
 // The available area of the screen the window is on.
 QRect EkranOkna(const QWidget* okno);
@@ -26,9 +27,12 @@ QSize NajwiekszyKlientOkna(const QWidget* okno);
 // Makes the window smaller when its frame is larger than its screen (no
 // smaller than its minimum size) and moves it so the frame lies on it.
 void UmiescNaEkranie(QWidget* okno);
-// Where the window was put before UmiescNaEkranie moved it (a cascade's
-// place stays taken); its pos() when it was not moved.
+// Where the program put the window as it opened, before UmiescNaEkranie
+// moved it or a window manager framed it (a cascade's place stays taken);
+// its pos() once the window has been moved since.
 QPoint PozycjaZadanaOkna(const QWidget* okno);
+// Holds zadana as the window's asked place while the window stays where it is.
+void ZapamietajPozycjeZadana(QWidget* okno, QPoint zadana);
 // From now on every window the application shows (dialogs, boards, pickers;
 // not menus and tips) is placed by UmiescNaEkranie as it opens.
 void ZainstalujMiejsceOkien();

@@ -63,9 +63,10 @@ TEST_F(EdycjaPitNaEkranie, TheButtonsOfThePit11EditWindowLieWhollyOnTheScreen)
         if (ramkaZnana) {
             EXPECT_TRUE(ekran.contains(o->frameGeometry())) << OpisProstokataPit(o->frameGeometry()).toStdString();
         }
-        const QRect zalozona(o->pos(), o->size().grownBy(RamkaZalozona));
+        // A window manager draws its frame around the client where it stands.
+        const QRect zalozona = o->geometry().marginsAdded(RamkaZalozona);
         EXPECT_TRUE(ekran.contains(zalozona)) << "with the assumed frame " << OpisProstokataPit(zalozona).toStdString();
-        const QPoint przesuniecie = ramkaZnana ? o->geometry().topLeft() : o->pos() + QPoint(RamkaZalozona.left(), RamkaZalozona.top());
+        const QPoint przesuniecie = o->geometry().topLeft();
         for (QPushButton* b : {o->BtnOK, o->BtnAnuluj, o->BtnPrzelicz}) {
             SCOPED_TRACE(b->text().toStdString());
             ASSERT_TRUE(b->isVisible());

@@ -7,8 +7,13 @@
 #include "../shell/OkienkaTestowe.h"
 #include "EkranMinimalny.h"
 #include "FalszywaPomoc.h"
+#include "PodX.h"
 
 #include "framework/core/Bledy.h"
+#include "framework/ui/MiejsceOkien.h"
+#include "framework/core/System.h"
+#include "help_viewer/OknoPomocy.h"
+#include "help_viewer/StartPomocy.h"
 #include "payroll_lists/EdycjaSkladnika.h"
 #include "program/Instalatory.h"
 #include "shell/AdresWww.h"
@@ -29,6 +34,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -210,7 +216,8 @@ class ZamykaczModalnych {
 public:
     QStringList zamkniete;
 
-    ZamykaczModalnych()
+    // gotowe: whether the window may be closed yet (its frame checked).
+    explicit ZamykaczModalnych(std::function<bool(QWidget*)> gotowe = {}) : Fgotowe(std::move(gotowe))
     {
         zegar.setInterval(15);
         QObject::connect(&zegar, &QTimer::timeout, [this] {
@@ -221,7 +228,7 @@ public:
                 for (QWidget* o : QApplication::topLevelWidgets())
                     if (o->isVisible() && !Fznane.contains(o) && o->windowType() != Qt::ToolTip)
                         w = o;
-            if (!w)
+            if (!w || (Fgotowe && !Fgotowe(w)))
                 return;
             zamkniete << QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" (") + w->windowTitle() + u')';
             if (auto* d = qobject_cast<QDialog*>(w))
@@ -231,6 +238,8 @@ public:
         });
         zegar.start();
     }
+    // Only modal windows are closed again.
+    void TylkoModalne() { Fnowe = false; }
     // The windows open now stay; any other is closed.
     void Zamykaj()
     {
@@ -245,6 +254,7 @@ private:
     QTimer zegar;
     bool Fnowe = false;
     QSet<QWidget*> Fznane;
+    std::function<bool(QWidget*)> Fgotowe;
 };
 
 // The screen as the clerk would see it: every window shown, at its place,
@@ -305,7 +315,7 @@ QList<QAction*> AkcjeOkna(const QMainWindow* okno)
 class OknaMenu : public FirmaTestowa {
 protected:
     THakiCentrali haki;
-    TfalszywaPomoc pomoc; // the help rows ask it, not a viewer started for them
+    std::optional<TfalszywaPomoc> pomoc{std::in_place}; // the help rows ask it, not a viewer started for them
 
     void SetUp() override
     {
@@ -333,18 +343,52 @@ protected:
     }
 };
 
+// The help viewer, started by the request as the clerk makes it, shows its
+// window at the X server: its frame, read from the server, lies on the screen.
+// The viewer is asked to close and gone before the next start.
+void PomocNaEkranieX(const char* jak, const std::function<void()>& popros, const QRect& ekran, QStringList& sprawdzone)
+{
+    SCOPED_TRACE(jak);
+    const QString tytul = PowitaniePomocy();
+    popros();
+    QStringList okna;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(okna = OknaX(tytul)).isEmpty(); }, 10000)) << "the viewer showed no window";
+    const quint32 id = okna.first().toUInt();
+    const QRect ramka = CzekajNaRamkeX([id](bool* o) { return RamkaOknaX(id, o); }, ekran);
+    EXPECT_TRUE(!ramka.isEmpty() && ekran.contains(ramka)) << "the help viewer's frame " << OpisRamkiX(RamkaOknaX(id));
+    if (ekran.contains(ramka) && !ramka.isEmpty())
+        sprawdzone << QStringLiteral("Lumidoc (%1)").arg(QLatin1String(jak));
+    ZamknijPomoc();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OknaX(tytul).isEmpty(); }, 10000)) << "the viewer closed";
+}
+
 } // namespace
 
 // Every row of the main window's menus on a fresh firm, the boards they open
 // left open so each next one cascades over them, then every row of those
-// boards' own menus: the guard of the test kit fails any window whose frame
-// leaves the screen.
+// boards' own menus, at an X server of the smallest screen with a window
+// manager (openbox): each window's frame, as the window manager drew it and
+// read from the server, lies wholly on the screen (a window is closed only
+// once checked). The HR archive is opened once more with every other board
+// open; the help viewer is started by F1 and by "Pomoc" from the main window,
+// and its own window and print preview are opened through its library.
 TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
 {
-    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(QPoint(0, 0), EkranMinimalny));
+    if (!PodX()) {
+        UruchomPodXvfb({.ekran = QStringLiteral("%1x%2x24").arg(EkranMinimalny.width()).arg(EkranMinimalny.height()),
+                        .czasMs = 300000,
+                        .menedzerOkien = true});
+        return;
+    }
+    const QRect ekran(QPoint(0, 0), EkranMinimalny);
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), ekran);
+    TstrazRamekX straz(ekran);
     auto c = std::make_unique<TCentrala>(nullptr, &FirmaTestu());
+    // The firm is open: the start's choice of a firm, run when the window
+    // manager first activates the main window, is not part of the walk.
+    c->PIERWSZE_ACTIVATE = false;
     c->show();
-    ZamykaczModalnych zamykacz;
+    ZamykaczModalnych zamykacz([&straz](QWidget* w) { return straz.Gotowe(w); });
     for (QAction* a : AkcjeOkna(c.get())) {
         if (a->objectName().isEmpty() || BezOkna(a->objectName()))
             continue;
@@ -355,14 +399,38 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
         } catch (const std::exception& e) {
             ADD_FAILURE() << a->objectName().toStdString() << ": " << e.what();
         }
-        QApplication::processEvents();
+        straz.SprawdzWszystkie();
     }
     std::vector<QPointer<QMainWindow>> plansze;
     for (QWidget* w : c->WydajSpisFormEkranu())
         if (auto* p = qobject_cast<QMainWindow*>(w))
             plansze.emplace_back(p);
     EXPECT_GE(plansze.size(), 12u) << "the HR boards, the contacts and the registers stay open";
-    ObrazEkranu("okna_menu_kaskada.png");
+
+    // The HR archive once more, cascading below every other board.
+    for (QWidget* w : c->WydajSpisFormEkranu())
+        if (w->windowTitle().contains(QLatin1String("Archiwum kadrowe")))
+            w->close();
+    QApplication::processEvents();
+    const int przedArchiwum = static_cast<int>(c->WydajSpisFormEkranu().size());
+    c->WykonajAkcje(QStringLiteral("ACotworzArchKadr"));
+    straz.SprawdzWszystkie();
+    QWidget* archiwum = nullptr;
+    for (QWidget* w : c->WydajSpisFormEkranu())
+        if (w->windowTitle().contains(QLatin1String("Archiwum kadrowe")))
+            archiwum = w;
+    ASSERT_NE(archiwum, nullptr) << "the HR archive opened";
+    EXPECT_GE(przedArchiwum, 10) << "the archive opens with the other boards open";
+    RecordProperty("archiwum", OpisRamkiX(RamkaOknaX(archiwum)));
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+        EXPECT_TRUE(s->grabWindow(0).save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/okna_menu_kaskada.png")));
+    }
+    plansze.clear();
+    for (QWidget* w : c->WydajSpisFormEkranu())
+        if (auto* p = qobject_cast<QMainWindow*>(w))
+            plansze.emplace_back(p);
+
     int wykonane = 0;
     for (const QPointer<QMainWindow>& p : plansze) {
         if (!p)
@@ -388,12 +456,83 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
                 ADD_FAILURE() << p->windowTitle().toStdString() << ": " << a->objectName().toStdString() << " "
                               << t.toStdString() << ": " << e.what();
             }
-            QApplication::processEvents();
+            straz.SprawdzWszystkie();
         }
     }
     EXPECT_GT(wykonane, 150) << "the boards' rows were walked";
     EXPECT_FALSE(zamykacz.zamkniete.isEmpty());
+
+    // The HR archive at each of the cascade's first ten places: opened with
+    // one more contacts board open each time, so it takes the next place.
+    zamykacz.TylkoModalne();
+    for (QWidget* w : c->WydajSpisFormEkranu())
+        w->close();
+    QApplication::processEvents();
+    ASSERT_TRUE(c->WydajSpisFormEkranu().isEmpty()) << "every board closed";
+    QList<int> wysokosci;
+    int nizej = 0; // asked so low that its frame there would end below the screen
+    for (int k = 0; k < 10; ++k) {
+        c->WykonajAkcje(QStringLiteral("ACkontakty%1").arg(k));
+        straz.SprawdzWszystkie();
+        c->WykonajAkcje(QStringLiteral("ACotworzArchKadr"));
+        straz.SprawdzWszystkie();
+        for (QWidget* w : c->WydajSpisFormEkranu())
+            if (w->windowTitle().contains(QLatin1String("Archiwum kadrowe"))) {
+                // Read once this process has heard where the window manager put it.
+                EXPECT_TRUE(QTest::qWaitFor([w] { return w->geometry() == KlientOknaX(w); }, 2000))
+                    << OpisRamkiX(w->geometry()) << " / " << OpisRamkiX(KlientOknaX(w));
+                const QPoint zadana = PozycjaZadanaOkna(w);
+                wysokosci << zadana.y();
+                if (zadana.y() + w->frameGeometry().height() > ekran.height())
+                    ++nizej;
+                w->close();
+            }
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(wysokosci.size(), 10) << "the archive opened ten times";
+    EXPECT_GT(nizej, 0) << "the cascade asked for places low on the screen";
+    for (QWidget* w : c->WydajSpisFormEkranu())
+        w->close();
+    QApplication::processEvents();
+
+    // The help viewer, a program of its own, from the main window: by F1 and
+    // by "Pomoc" → "Tematy pomocy".
+    pomoc.reset();
+    QStringList pomocSprawdzona;
+    PomocNaEkranieX("F1", [&] {
+        // The main window holds the keyboard, as the window manager gives it.
+        std::unique_ptr<QProcess> aktywuj(Xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                                   QString::number(c->winId())}, nullptr));
+        aktywuj->waitForFinished(5000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return MaKlawiatureX(c.get()); }, 5000)) << "the main window has the keyboard";
+        std::unique_ptr<QProcess> klawisz(Xdotool({QStringLiteral("key"), QStringLiteral("F1")}, nullptr));
+        klawisz->waitForFinished(5000);
+    }, ekran, pomocSprawdzona);
+    PomocNaEkranieX("Pomoc", [&] {
+        QAction* a = c->Akcja(QStringLiteral("ACpomocTematy"));
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+    }, ekran, pomocSprawdzona);
+    EXPECT_EQ(pomocSprawdzona.size(), 2) << pomocSprawdzona.join(QStringLiteral("; ")).toStdString();
+
+    // Its own windows, opened in this process through its library.
+    {
+        TQuorvexHelperXP okno(FolderZestawuPomocy(FolderProgramu), QLatin1String(NazwaSpisuPomocy));
+        okno.show();
+        okno.Laduj();
+        okno.ObsluzTemat(280);
+        straz.SprawdzWszystkie();
+        okno.Przycisk(QStringLiteral("Drukuj"))->click();
+        straz.SprawdzWszystkie();
+    }
+
     RecordProperty("modalne", zamykacz.zamkniete.join(QStringLiteral("; ")).toStdString());
+    RecordProperty("sprawdzone", static_cast<int>(straz.sprawdzone.size()));
+    RecordProperty("niesprawdzone", straz.niesprawdzone);
+    // The windows the clerk found off the screen are among those checked.
+    for (const char* tytul : {"(Przelew dla dowolnego odbiorcy)", "(Archiwum kadrowe", "TQuorvexHelperXP", "QPrintPreviewDialog"})
+        EXPECT_FALSE(straz.sprawdzone.filter(QLatin1String(tytul)).isEmpty()) << tytul;
+    EXPECT_GT(straz.sprawdzone.size(), 150);
 }
 
 // The component editor opens beside its list window; with the list at the
@@ -428,3 +567,4 @@ TEST_F(OknaMenu, TheComponentEditorBesideAListAtTheBottomRightStaysOnTheScreen)
                                                                      << ramka.width() << " x " << ramka.height();
     ObrazEkranu("okna_menu_edytor_skladnika.png");
 }
+

@@ -1,6 +1,7 @@
 // A window opens wholly on its screen, its frame included (assumed offscreen):
 // moved back from the edges, made smaller when larger than the screen; a
 // cascade's place stays taken after the move.
+#include "PodX.h"
 #include "ZestawTestowy.h"
 
 #include "framework/ui/MiejsceOkien.h"
@@ -8,6 +9,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+#include <functional>
 
 namespace {
 
@@ -44,5 +47,62 @@ TEST(MiejsceOkien, AWindowOpensWhollyOnItsScreenFrameIncluded)
         EXPECT_EQ(PozycjaZadanaOkna(&okno), p.zadane.topLeft());
         okno.move(10, 10);
         EXPECT_EQ(PozycjaZadanaOkna(&okno), QPoint(10, 10)) << "moved since: where it is";
+    }
+}
+
+namespace {
+
+// A window shown as the program's windows show theirs: sized and placed
+// before show, or shown first and then moved or grown by its own code.
+struct PrzypadekX {
+    const char* opis;
+    QSize rozmiar;
+    std::function<QPoint(QSize)> miejsce; // where its code puts it before show
+    std::function<void(QWidget&)> potem = {}; // what its code does once shown
+};
+
+} // namespace
+
+// Under a real window manager (openbox at 1366 x 768) the frame is the one it
+// draws, known only once the window is mapped: the frame read from the X
+// server lies wholly on the screen, for a window as tall as the screen less
+// 40 (the help viewer's) placed near the top left, one centred, one at a
+// cascade's place low on the screen, and one its code moves or grows after
+// it is shown.
+TEST(MiejsceOkien, UnderAWindowManagerTheFrameItDrawsLiesWhollyOnTheScreen)
+{
+    if (!PodX()) {
+        UruchomPodXvfb({.ekran = QStringLiteral("1366x768x24"), .menedzerOkien = true});
+        return;
+    }
+    const QRect ekran(0, 0, 1366, 768);
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), ekran);
+    const auto naSrodku = [ekran](QSize r) { return ekran.center() - QPoint(r.width() / 2, r.height() / 2); };
+    const PrzypadekX przypadki[] = {
+        {"as tall as the screen less 40, at 5,5", {800, 728}, [](QSize) { return QPoint(5, 5); }},
+        {"centred, 725 high", {472, 725}, naSrodku},
+        {"at a cascade's place, its bottom below the screen", {900, 640}, [](QSize) { return QPoint(90, 180); }},
+        {"moved by its code once shown", {400, 300}, [](QSize) { return QPoint(100, 100); },
+         [](QWidget& w) { w.move(1100, 600); }},
+        {"grown by its code once shown", {400, 300}, [](QSize) { return QPoint(100, 400); },
+         [](QWidget& w) { w.resize(400, 600); }},
+    };
+    for (const PrzypadekX& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        QWidget okno;
+        okno.setWindowTitle(QString::fromUtf8(p.opis));
+        okno.resize(p.rozmiar);
+        okno.move(p.miejsce(p.rozmiar));
+        okno.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+        if (p.potem) {
+            CzekajNaRamkeX(&okno, ekran);
+            p.potem(okno);
+        }
+        const QRect ramka = CzekajNaRamkeX(&okno, ekran);
+        EXPECT_FALSE(ramka.isEmpty()) << "openbox framed the window";
+        const QRect naSerwerze = RamkaOknaX(&okno);
+        EXPECT_TRUE(ekran.contains(naSerwerze))
+            << naSerwerze.width() << " x " << naSerwerze.height() << " at " << naSerwerze.x() << "," << naSerwerze.y();
     }
 }

@@ -37,7 +37,7 @@ protected:
     QString folder;
     std::unique_ptr<TQuorvexHelperXP> okno;
     QList<QUrl> otwarte;
-    Tpodmiana<TotwarcieAdresu> hakAdresu{HakOtwarciaAdresu, [this](const QUrl& u) { otwarte << u; }};
+    Tpodmiana<TotwarcieAdresu> hakAdresu{HakOtwarciaAdresuPomocy, [this](const QUrl& u) { otwarte << u; }};
 
     void SetUp() override
     {

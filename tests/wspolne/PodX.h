@@ -23,10 +23,13 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <QTest>
+
 #include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 inline bool PodX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 
@@ -245,6 +248,188 @@ inline QStringList OknaX(const QString& nazwa)
     p.waitForFinished(5000);
     return QString::fromLatin1(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
+
+// The frame of a top-level X window as the server holds it: the window the
+// window manager put the client into (the root's child above it), or the
+// client itself while nothing framed it. Read from the server, not from Qt's
+// idea of the frame, so it serves another program's window too. Empty when
+// the window is not mapped; obramowane tells whether a window manager has
+// framed it.
+inline QRect RamkaOknaX(quint32 klient, bool* obramowane = nullptr)
+{
+    if (obramowane)
+        *obramowane = false;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !klient)
+        return {};
+    xcb_connection_t* c = x11->connection();
+    xcb_window_t okno = klient;
+    for (;;) {
+        xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, okno), nullptr);
+        if (!t)
+            return {};
+        const bool korzen = t->parent == t->root || t->parent == XCB_WINDOW_NONE;
+        const xcb_window_t rodzic = t->parent;
+        std::free(t);
+        if (korzen)
+            break;
+        okno = rodzic;
+    }
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, okno), nullptr);
+    const bool widoczne = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(a);
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, okno), nullptr);
+    QRect r;
+    if (widoczne && g)
+        r = QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+    std::free(g);
+    if (obramowane)
+        *obramowane = !r.isEmpty() && okno != klient;
+    return r;
+}
+inline QRect RamkaOknaX(const QWidget* w, bool* obramowane = nullptr)
+{
+    if (obramowane)
+        *obramowane = false;
+    if (!w || !w->windowHandle() || !w->windowHandle()->handle())
+        return {};
+    return RamkaOknaX(static_cast<quint32>(w->winId()), obramowane);
+}
+
+// The client of a top-level window as the X server holds it, in the root's
+// coordinates.
+inline QRect KlientOknaX(const QWidget* w)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !w || !w->windowHandle() || !w->windowHandle()->handle())
+        return {};
+    xcb_connection_t* c = x11->connection();
+    const xcb_window_t okno = static_cast<xcb_window_t>(w->winId());
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, okno), nullptr);
+    if (!g)
+        return {};
+    xcb_translate_coordinates_reply_t* t =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, okno, g->root, 0, 0), nullptr);
+    QRect r;
+    if (t)
+        r = QRect(t->dst_x, t->dst_y, g->width, g->height);
+    std::free(t);
+    std::free(g);
+    return r;
+}
+
+// Waits (at most czasMs) until the window manager has framed the window and
+// its frame lies wholly on the screen; returns the frame as it is then (empty
+// when never framed). The program may move a window once it learns its real
+// frame, so a frame first seen partly off the screen is given that time.
+inline QRect CzekajNaRamkeX(const std::function<QRect(bool*)>& ramka, const QRect& ekran, int czasMs = 2000)
+{
+    QRect r;
+    bool obramowane = false;
+    [[maybe_unused]] const bool naEkranie = QTest::qWaitFor([&] {
+        r = ramka(&obramowane);
+        return obramowane && ekran.contains(r);
+    }, czasMs);
+    return obramowane ? r : QRect();
+}
+inline QRect CzekajNaRamkeX(const QWidget* w, const QRect& ekran, int czasMs = 2000)
+{
+    return CzekajNaRamkeX([w](bool* o) { return RamkaOknaX(w, o); }, ekran, czasMs);
+}
+
+inline std::string OpisRamkiX(const QRect& r)
+{
+    if (r.isEmpty())
+        return "no frame";
+    return QStringLiteral("%1 x %2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y()).toStdString();
+}
+
+// Every window the program shows (not menus and tips) is noted, and its frame
+// as the window manager drew it is checked against the screen once it is
+// framed: a frame still partly off the screen czasMs after the window showed
+// fails the test. Gotowe() asks without waiting (for a timer that closes
+// windows once checked), SprawdzWszystkie() waits for every window noted.
+class TstrazRamekX : public QObject {
+public:
+    explicit TstrazRamekX(QRect ekran, int czasMs = 2000) : Fekran(ekran), Fczas(czasMs)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~TstrazRamekX() override { qApp->removeEventFilter(this); }
+
+    // The window's frame has been checked (or it is gone): it may be closed.
+    bool Gotowe(QWidget* w)
+    {
+        for (Tnotka& n : Fnotki)
+            if (n.okno == w)
+                return Sprawdz(n);
+        return true;
+    }
+    void SprawdzWszystkie()
+    {
+        for (size_t i = 0; i < Fnotki.size(); ++i) {
+            [[maybe_unused]] const bool koniec = QTest::qWaitFor([&] { return Sprawdz(Fnotki[i]); }, Fczas + 500);
+        }
+    }
+    // The captions of the windows whose frames lay on the screen.
+    QStringList sprawdzone;
+    // Windows gone before they were framed.
+    int niesprawdzone = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::ShowToParent && o->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(o);
+            const Qt::WindowType typ = w->windowType();
+            if (w->isWindow() && typ != Qt::Popup && typ != Qt::ToolTip && !w->testAttribute(Qt::WA_DontShowOnScreen) &&
+                !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+                Tnotka n;
+                n.okno = w;
+                n.opis = QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" (") + w->windowTitle() + u')';
+                n.od.start();
+                Fnotki.push_back(n);
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Tnotka {
+        QPointer<QWidget> okno;
+        QString opis;
+        QElapsedTimer od;
+        bool zalatwiona = false;
+    };
+    bool Sprawdz(Tnotka& n)
+    {
+        if (n.zalatwiona)
+            return true;
+        if (!n.okno || !n.okno->isVisible()) {
+            n.zalatwiona = true;
+            ++niesprawdzone;
+            return true;
+        }
+        bool obramowane = false;
+        const QRect r = RamkaOknaX(n.okno, &obramowane);
+        if (obramowane && Fekran.contains(r)) {
+            n.zalatwiona = true;
+            sprawdzone << n.opis;
+            return true;
+        }
+        if (n.od.elapsed() < Fczas)
+            return false;
+        n.zalatwiona = true;
+        ADD_FAILURE() << "window " << n.opis.toStdString() << ": its frame " << OpisRamkiX(r)
+                      << (obramowane ? "" : " (never framed)") << " does not lie wholly on the screen "
+                      << Fekran.width() << " x " << Fekran.height();
+        return true;
+    }
+    QRect Fekran;
+    int Fczas;
+    std::vector<Tnotka> Fnotki;
+};
 
 // Runs the test again in a child process at an Xvfb of its own (a free display
 // the server picks itself, so tests running side by side never meet). Without

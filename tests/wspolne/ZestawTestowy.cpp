@@ -49,18 +49,24 @@ class ResetSkryptu : public ::testing::EmptyTestEventListener {
 // Every window a test shows lies wholly on the smallest screen the program is
 // made for (its frame too) when it opens: a larger one, or one placed partly
 // off it, hides its buttons there. The frame is the platform's once a window
-// manager has framed the window, else the assumed one from the window's
-// place on (where a window moved before it is mapped gets its frame). Menus
-// and tips are not windows a clerk moves or resizes, and a maximized window
-// takes the screen it is on, whatever its size. Checked once the window is
-// shown, after the program has placed it.
+// manager has framed the window, else the assumed one: around the client at
+// an X server (where a window manager draws it), from the window's place on
+// offscreen. Menus and tips are not windows a clerk moves or resizes, and a
+// maximized window takes the screen it is on, whatever its size. Checked once
+// the window is shown, after the program has placed it.
 class StrazRozmiaruOkien : public QObject {
     static QRect Ramka(const QWidget* w)
     {
-        if (QGuiApplication::platformName() != QLatin1String("offscreen") && w->frameGeometry() != w->geometry())
+        const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+        if (!offscreen && w->frameGeometry() != w->geometry())
             return w->frameGeometry();
         const bool bezRamki = (w->windowFlags() & Qt::FramelessWindowHint) || w->windowType() == Qt::SplashScreen;
-        return QRect(w->pos(), bezRamki ? w->size() : w->size().grownBy(RamkaZalozona));
+        if (bezRamki)
+            return w->geometry();
+        // At an X server a window manager draws the frame around the client.
+        if (!offscreen)
+            return w->geometry().marginsAdded(RamkaZalozona);
+        return QRect(w->pos(), w->size().grownBy(RamkaZalozona));
     }
 
     bool eventFilter(QObject* o, QEvent* e) override
