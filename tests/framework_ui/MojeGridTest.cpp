@@ -63,6 +63,18 @@ struct OknoMojeGrid {
 
 QColor PxMojeGrid(const QImage& o, int x, int y) { return QColor(o.pixel(x, y)); }
 
+// A grid alone in a window of the given size, over the source, shown.
+TmojeGrid* SiatkaWOknie(QWidget& okno, TzrodloSiatki& z, QSize rozmiar)
+{
+    auto* siatka = new TmojeGrid(&okno);
+    (new QVBoxLayout(&okno))->addWidget(siatka);
+    okno.resize(rozmiar);
+    siatka->UstawZrodlo(&z);
+    okno.show();
+    okno.activateWindow();
+    return siatka;
+}
+
 } // namespace
 
 TEST(MojeGrid, TitlesAndTheMarkerFollowTheDataset)
@@ -184,13 +196,7 @@ TEST(MojeGrid, ATypedValueIsCommittedOnceWhileTheDatasetRecalculatesTheRow)
         z.Pole(QStringLiteral("OPIS"), QStringLiteral("Opis"), TrodzajPolaSiatki::Tekst);
         z.wiersze = {{"Nowak", "", ""}, {"Kowal", "", ""}};
         QWidget okno;
-        auto* siatka = new TmojeGrid(&okno);
-        auto* u = new QVBoxLayout(&okno);
-        u->addWidget(siatka);
-        okno.resize(400, 200);
-        siatka->UstawZrodlo(&z);
-        okno.show();
-        okno.activateWindow();
+        TmojeGrid* siatka = SiatkaWOknie(okno, z, QSize(400, 200));
         ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
         g_komunikatyQt.clear();
         const QtMessageHandler poprzedni = qInstallMessageHandler(ZbierajKomunikatyQt);
@@ -228,13 +234,7 @@ TEST(MojeGrid, EveryPolishLetterTypedIntoTheEditorReachesTheCell)
     z.Pole(QStringLiteral("OPIS"), QStringLiteral("Opis"), TrodzajPolaSiatki::Tekst);
     z.wiersze = {{"Nowak", "", ""}};
     QWidget okno;
-    auto* siatka = new TmojeGrid(&okno);
-    auto* u = new QVBoxLayout(&okno);
-    u->addWidget(siatka);
-    okno.resize(400, 200);
-    siatka->UstawZrodlo(&z);
-    okno.show();
-    okno.activateWindow();
+    TmojeGrid* siatka = SiatkaWOknie(okno, z, QSize(400, 200));
     ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
     const QModelIndex i = siatka->model()->index(0, 0);
     siatka->setFocus();
@@ -491,12 +491,7 @@ TEST(MojeGrid, KeysTypedWhileTheMoveAsksWaitForTheRowTheyWereTypedFor)
         z.wiersze = {{"Nowak"}, {"Kowal"}, {"Lis"}};
         z.biezacy = 2;
         QWidget okno;
-        auto* siatka = new TmojeGrid(&okno);
-        (new QVBoxLayout(&okno))->addWidget(siatka);
-        okno.resize(300, 200);
-        siatka->UstawZrodlo(&z);
-        okno.show();
-        okno.activateWindow();
+        TmojeGrid* siatka = SiatkaWOknie(okno, z, QSize(300, 200));
         ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
         siatka->setFocus();
         z.EdytujZrodlo();
@@ -606,12 +601,7 @@ TEST(MojeGrid, KeysTypedIntoAQuestionThatTakesNoTextWaitForTheClickedCell)
         z.biezacy = 2;
         z.pytanie = p.pytanie;
         QWidget okno;
-        auto* siatka = new TmojeGrid(&okno);
-        (new QVBoxLayout(&okno))->addWidget(siatka);
-        okno.resize(300, 200);
-        siatka->UstawZrodlo(&z);
-        okno.show();
-        okno.activateWindow();
+        TmojeGrid* siatka = SiatkaWOknie(okno, z, QSize(300, 200));
         ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
         siatka->setFocus();
         z.EdytujZrodlo();

@@ -746,21 +746,10 @@ TEST_F(EksportFK, FgspIsChargedOnlyOnATitleWithPensionOrDisabilityInsurance)
     for (mp->Place->Pierwszy(); !mp->Place->Eof(); mp->Place->Nastepny())
         kolumna << mp->PlaceNazwisko->Tekst() + u'=' + ZloNaStr(mp->PoleP(QStringLiteral("WartFgwrSw"))->Liczba(), 0, true, true);
     EXPECT_EQ(kolumna, (QStringList{QStringLiteral("Kowalski=0,00"), QStringLiteral("Nowak=2,50")}));
-    UtworzULserwis();
-    TparamPlace par;
-    par.MP = mp.get();
-    par.Place = mp->Place;
-    TwyborDrukuListy wybor;
-    TMojRedit ed;
-    TLisDrukuj run;
-    run.Ustaw(par, FirmaTestu().Parametry(), wybor, QStringLiteral("31.03.2026"));
-    run.DoEdytora(ed);
-    QString druk = QStringLiteral("(brak)");
-    for (const TwierszL& l : run.Fwiersze.aWiersze)
-        if (l.nazw == QStringLiteral("Suma składek zakładu na F.Gw.Św"))
-            druk = ZloNaStr(l.kwota, 0, true, true);
-    EXPECT_EQ(druk, QStringLiteral("2,50"));
     mp.reset();
+    UtworzULserwis();
+    EXPECT_EQ(SumyWydrukuListy(lUmowy).value(QStringLiteral("Suma składek zakładu na F.Gw.Św"), QStringLiteral("(brak)")),
+              QStringLiteral("2,50"));
 
     // The set's summary and DRA.
     const TeleSpisuZest z = Zestaw(QStringLiteral("Zes2603_Marzec"), 2026 * 12 + 3, 2026 * 12 + 3);
