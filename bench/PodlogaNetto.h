@@ -13,7 +13,10 @@
 #include "domain/RekordPlac.h"
 #include "domain/WartosciUstawowe.h"
 
+#include "framework/core/Daty.h"
 #include "framework/core/Zaokraglanie.h"
+
+#include <QDate>
 
 #include <algorithm>
 #include <cmath>
@@ -69,6 +72,10 @@ struct TwyplataPodlogi {
     double prcOsoby[IleRodzajowUbezp] = {};
     double prcFirmy[IleRodzajowUbezp] = {};
     double progFunduszu = 0; // the Labour Fund threshold of the list's month; below 0: always due
+    int rm = 0;              // the list's month
+    int idOsoby = 0;         // the person, whose date of birth and sex the calculation reads from HR
+    QDate urodzony;          // invalid: not known
+    bool kobieta = false;
     bool ppk = false;
     double ppkPdsFir = 0, ppkDodFir = 0, ppkPdsPan = 0, ppkDodPan = 0;
     double prcUzysk = 0, warUzysk = 0, prcPodatku = 0, odliczenia = 0;
@@ -150,6 +157,10 @@ inline TwyplataPodlogi WyplataPodlogi(const TrekordPlac& r, const TparametryPlac
     }
     double prog = 0;
     w.progFunduszu = ProgFunduszuPracyOkresu(rm, prog) ? prog : -1;
+    w.rm = rm;
+    w.idOsoby = r.Godnosc.IDosoby;
+    w.urodzony = r.UrodzonyOsoby != 0 ? QDateZDaty(r.UrodzonyOsoby) : QDate();
+    w.kobieta = r.KobietaOsoby;
     w.ppk = firmaPPK && r.RodzPPK == 1;
     w.ppkPdsFir = r.PrcPPKpdsFir;
     w.ppkDodFir = r.PrcPPKdodFir;
@@ -183,6 +194,19 @@ struct TlancuchPodlogi {
 };
 
 inline bool BliskoPodlogi(double a, double b, double tolerancja) { return std::fabs(a - b) <= tolerancja; }
+
+// A woman of 55 or a man of 60 (the ages and the day of the dated series):
+// the payer owes neither the Labour Fund nor FGŚP from the month whose day
+// the birthday of that age falls on or before.
+inline bool BezFunduszyPodlogi(const QDate& urodzony, bool kobieta, int rm)
+{
+    if (!urodzony.isValid())
+        return false;
+    const int wiek = static_cast<int>((kobieta ? WiekBezFunduszyKobiety : WiekBezFunduszyMezczyzny).NaOkres(rm));
+    const int dzien = static_cast<int>(DzienBezFunduszy.NaOkres(rm));
+    const int rok = (rm - 1) / 12, miesiac = (rm - 1) % 12 + 1;
+    return urodzony.addYears(wiek) <= QDate(rok, miesiac, dzien);
+}
 
 inline TwynikPodlogi NettoPodlogi(const TwyplataPodlogi& w, const TstalePodlogi& c)
 {
@@ -297,6 +321,9 @@ inline TwynikPodlogi NettoPodlogi(const TwyplataPodlogi& w, const TstalePodlogi&
     // FGŚP only on a title with pension or disability insurance.
     if (!w.objety[ru_Emeryt] && !w.objety[ru_Rentow])
         os[ru_FunGwS] = fi[ru_FunGwS] = 0;
+    // Neither fund for a person freed by age.
+    if (BezFunduszyPodlogi(w.urodzony, w.kobieta, w.rm))
+        os[ru_FunGwS] = fi[ru_FunGwS] = fi[ru_FunPra] = 0;
     const double erc = os[ru_Emeryt] + os[ru_Rentow] + os[ru_Chorob];
     o.UbOsobyERC = erc;
     o.UbezpFirmy = fi[ru_Emeryt] + fi[ru_Rentow] + fi[ru_Wypadk] + fi[ru_FunPra] + fi[ru_FunGwS] + fi[ru_FunEmP];

@@ -11,6 +11,7 @@
 #include "database/Zapytania.h"
 #include "domain/ParametryPlac.h"
 #include "framework/core/DialogiPlikow.h"
+#include "framework/core/Identyfikatory.h"
 #include "framework/core/System.h"
 
 #include <QDate>
@@ -90,13 +91,50 @@ inline QString NazwiskoOsoby(int i)
 }
 inline QString ImieOsoby(int i) { return QStringLiteral("Imię%1").arg(i % 311); }
 
-// Stores generated person i with its number and names; its id.
-inline int DodajOsobe(Polaczenie& p, int i)
+// Stores generated person i with its number and names (and, when valid, a
+// man's date of birth); its id.
+inline int DodajOsobe(Polaczenie& p, int i, const QDate& urodzony = QDate())
 {
-    p.Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NROSOBY, NAZWISKO, IMIE) VALUES (") + TtekstSQL::Wartosc(i + 1) + ","
-              + TtekstSQL::Wartosc(NazwiskoOsoby(i)) + "," + TtekstSQL::Wartosc(ImieOsoby(i)) + ")");
+    p.Wykonaj(TtekstSQL("INSERT INTO TBL_KADRY (NROSOBY, NAZWISKO, IMIE, Urodzony) VALUES (")
+              + TtekstSQL::Wartosc(i + 1) + "," + TtekstSQL::Wartosc(NazwiskoOsoby(i)) + ","
+              + TtekstSQL::Wartosc(ImieOsoby(i)) + ","
+              + (urodzony.isValid() ? TtekstSQL::Wartosc(urodzony.toString(Qt::ISODate)) : TtekstSQL("NULL")) + ")");
     return static_cast<int>(p.OstatniKlucz());
 }
+
+// The date of birth (the PESEL's where HR holds none) and the sex of a
+// floor payment's person, read by raw sqlite3 payment by payment, as the
+// payment module reads them for its calculation.
+class TwiekSurowy {
+public:
+    explicit TwiekSurowy(sqlite3* db)
+    {
+        sqlite3_prepare_v2(db, "SELECT Urodzony, Pesel, PanPani FROM TBL_KADRY WHERE IDOSOBY = ?", -1, &Fst, nullptr);
+    }
+    ~TwiekSurowy() { sqlite3_finalize(Fst); }
+    TwiekSurowy(const TwiekSurowy&) = delete;
+    TwiekSurowy& operator=(const TwiekSurowy&) = delete;
+    void Czytaj(TwyplataPodlogi& w)
+    {
+        w.urodzony = QDate();
+        w.kobieta = false;
+        sqlite3_bind_int(Fst, 1, w.idOsoby);
+        if (sqlite3_step(Fst) == SQLITE_ROW) {
+            const auto tekst = [this](int k) {
+                const unsigned char* t = sqlite3_column_text(Fst, k);
+                return t ? QString::fromUtf8(reinterpret_cast<const char*>(t)).trimmed() : QString();
+            };
+            w.urodzony = QDate::fromString(tekst(0).left(10), Qt::ISODate);
+            if (const QString pesel = tekst(1); !w.urodzony.isValid() && pesel.size() == 11)
+                w.urodzony = DataZPesel(pesel);
+            w.kobieta = tekst(2) == QLatin1String("1");
+        }
+        sqlite3_reset(Fst);
+    }
+
+private:
+    sqlite3_stmt* Fst = nullptr;
+};
 
 // Stores list 1 "Płace" of the month of 2025 under the given name; its id.
 inline int DodajListe2025(Polaczenie& p, const QString& nazwa, int miesiac)
@@ -339,10 +377,10 @@ inline TrekordPlac WyplataListyMarca(int i, const QString& nazwaListy)
 // The floor of a recalculation: every payment of the list read by raw
 // sqlite3 (every column, as the program reads the row), its amounts worked
 // out by the same rules in plain double arithmetic (PodlogaNetto.h) from its
-// flat row (plaskie, in the order of the payments' keys) and written back by
-// key, all in one transaction. The rate is the stored row's, or, when stawka
-// is given, that new rate, written back with the amounts. It raises the row
-// version as the program does, so the payments' trigger runs no second
+// flat row (plaskie, in the order of the payments' keys) and its person's age
+// read from HR, and written back by key, all in one transaction. The rate is
+// the stored row's, or, when stawka is given, that new rate, written back with
+// the amounts. It raises the row version as the program does, so the payments' trigger runs no second
 // update. The amounts are left in wyniki, for the benchmark to check against
 // the program's.
 inline void PrzeliczSurowo(int idListy, const std::vector<TwyplataPodlogi>& plaskie, std::vector<TwynikPodlogi>& wyniki,
@@ -361,13 +399,16 @@ inline void PrzeliczSurowo(int idListy, const std::vector<TwyplataPodlogi>& plas
                                 "WartoscKCh = ?, Przychod = ?, ZalPodatku = ?, DoUrzedu = ?, DoWyplaty = ?, Fsss = ?, "
                                 "WersjaWiersza = WersjaWiersza + 1 WHERE IDWYPLATY = ?",
                        -1, &pisz, nullptr);
-    int kolId = -1, kolStawki = -1;
+    TwiekSurowy wiek(db);
+    int kolId = -1, kolStawki = -1, kolOsoby = -1;
     for (int k = 0, n = sqlite3_column_count(czytaj); k < n; ++k) {
         const char* nazwa = sqlite3_column_name(czytaj, k);
         if (sqlite3_stricmp(nazwa, "IDWYPLATY") == 0)
             kolId = k;
         else if (sqlite3_stricmp(nazwa, "WarPlacyStaw") == 0)
             kolStawki = k;
+        else if (sqlite3_stricmp(nazwa, "IDOSOBY") == 0)
+            kolOsoby = k;
     }
     sqlite3_bind_int(czytaj, 1, idListy);
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -382,6 +423,8 @@ inline void PrzeliczSurowo(int idListy, const std::vector<TwyplataPodlogi>& plas
                 suma += sqlite3_column_bytes(czytaj, k);
         TwyplataPodlogi w = plaskie[nr];
         w.staw = stawka ? *stawka : sqlite3_column_double(czytaj, kolStawki);
+        w.idOsoby = sqlite3_column_int(czytaj, kolOsoby);
+        wiek.Czytaj(w);
         const TwynikPodlogi& o = wyniki[nr] = NettoPodlogi(w, stale);
         const double kwoty[] = {o.Wynagrodz, o.Brutto,     o.UbOsobyERC, o.UbezpFirmy, o.WartoscKCh,
                                 o.Przychod,  o.ZalPodatku, o.DoUrzedu,   o.DoWyplaty,  o.WarPPKSumPan};

@@ -150,23 +150,24 @@ int IndeksMiesiaca(const QDate& d) { return d.isValid() ? d.year() * 12 + d.mont
 
 // The floor of the list's rows and its month's Labour Fund: the list's rows
 // read whole by sqlSpisu (its id bound), the month's other lists' rows and
-// every person's dates and insurance columns; each person's month settled
-// (the Labour Fund bases summed, a part month's employment made a full month,
-// nothing counted for voluntary-only pension and disability insurance; due on
-// every payment when the sum reaches the threshold, otherwise what each
-// carries). The grosze of the list's payments' shares; -1 when a read failed
+// every person's dates, insurance columns, date of birth and sex; each
+// person's month settled (the Labour Fund bases summed, a part month's
+// employment made a full month, nothing counted for voluntary-only pension and
+// disability insurance; none for a person freed by age; due on every payment
+// when the sum reaches the threshold, otherwise what each carries). The grosze of the list's payments' shares; -1 when a read failed
 // or the list's rows are not kWyplat.
 long long FunduszMiesiacaSurowo(sqlite3* db, int rm, int idListy, const char* sqlSpisu)
 {
     struct Osoba {
         QDate od, doDnia;
-        bool dobrowolna = false;
+        bool dobrowolna = false, bezFunduszy = false;
         long long suma = 0;
     };
     std::map<int, Osoba> osoby;
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT IDOSOBY, Zatrudniony, Zwolniony, ObowUemeryt, ObowUrentow, DataObowUspole, "
-                               "DobrUemeryt, DobrUrentow, DataDobrUemeryt, DataDobrUrentow FROM TBL_KADRY",
+                               "DobrUemeryt, DobrUrentow, DataDobrUemeryt, DataDobrUrentow, Urodzony, Pesel, PanPani "
+                               "FROM TBL_KADRY",
                            -1, &st, nullptr) != SQLITE_OK)
         return -1;
     const auto od = [rm](bool f, const QDate& d) { return f && rm >= IndeksMiesiaca(d); };
@@ -178,6 +179,12 @@ long long FunduszMiesiacaSurowo(sqlite3* db, int rm, int idListy, const char* sq
         const bool obowiazkowa = od(ZnacznikSurowy(st, 3), obow) || od(ZnacznikSurowy(st, 4), obow);
         o.dobrowolna = !obowiazkowa && (od(ZnacznikSurowy(st, 6), DataSurowa(st, 8))
                                         || od(ZnacznikSurowy(st, 7), DataSurowa(st, 9)));
+        QDate urodzony = DataSurowa(st, 10);
+        const unsigned char* pesel = sqlite3_column_text(st, 11);
+        if (!urodzony.isValid() && pesel)
+            if (const QString n = QString::fromLatin1(reinterpret_cast<const char*>(pesel)).trimmed(); n.size() == 11)
+                urodzony = DataZPesel(n);
+        o.bezFunduszy = BezFunduszyPodlogi(urodzony, ZnacznikSurowy(st, 12), rm);
     }
     sqlite3_finalize(st);
 
@@ -255,7 +262,7 @@ long long FunduszMiesiacaSurowo(sqlite3* db, int rm, int idListy, const char* sq
     const bool jestProg = ProgFunduszuPracyOkresu(rm, prog);
     long long razem = 0;
     for (const Wyplata& w : wyplaty)
-        if (w.zListy)
+        if (w.zListy && !osoby[w.osoba].bezFunduszy)
             razem += jestProg && osoby[w.osoba].suma >= std::llround(prog * 100) ? w.nalezny : w.niesiony;
     return razem;
 }
@@ -483,13 +490,15 @@ void BM_WpisanieStawki(benchmark::State& stan)
     stawka->setFocus();
     int i = 0;
     TpodlogaBiegu b;
+    TwiekSurowy wiek(FirmaBench().Baza()->Uchwyt());
     for (auto _ : stan) {
-        // The floor: the payment read by raw sqlite3 and calculated by the
-        // same rules in plain arithmetic with the new rate.
+        // The floor: the payment and its person's age read by raw sqlite3 and
+        // calculated by the same rules in plain arithmetic with the new rate.
         TwynikPodlogi podloga{};
         b.Podloga(stan, [&] {
             CzytajWyplateSurowo(stan, 0);
             TwyplataPodlogi w = F().plaska;
+            wiek.Czytaj(w);
             w.staw = (i % 2) ? 4000 : 5000;
             podloga = NettoPodlogi(w, stale);
             benchmark::DoNotOptimize(podloga);

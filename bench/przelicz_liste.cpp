@@ -31,9 +31,14 @@ struct Lista10000 : FirmaZWzoru {
         Polaczenie& p = *FirmaBench().Baza();
         p.RozpocznijTransakcje();
         idListy = DodajListeMarca2025(p, nazwa);
+        // Every tenth person a man past 60: the payer owes neither the
+        // Labour Fund nor FGŚP for him.
+        const QDate senior(1960, 2, 1);
         for (int i = 0; i < kWyplat; ++i) {
             TrekordPlac R = WyplataListyMarca(i, nazwa);
-            R.Godnosc.IDosoby = DodajOsobe(p, i);
+            R.Godnosc.IDosoby = DodajOsobe(p, i, i % 10 == 0 ? senior : QDate());
+            if (i % 10 == 0)
+                R.UrodzonyOsoby = DataZQDate(senior);
             plaskie.push_back(
                 WyplataPodlogi(R, FirmaBench().Parametry(), FirmaBench().Wartosci().JestPPK, static_cast<long long>(i)));
             R.WYLICZ_REKORD(UstawFmwAktual, FirmaBench().Parametry(), FirmaBench().Wartosci().JestPPK);
