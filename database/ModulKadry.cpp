@@ -402,25 +402,49 @@ QHash<int, TrekordKadr> TModulKadry::KadryFunduszuPracy(Polaczenie* baza, int id
     return osoby;
 }
 
-bool TwiekOsobyKadr::Czytaj(int idOsoby, TDataSeryjna& urodzony, bool& kobieta)
+bool TwiekOsobyKadr::Czytaj(int idOsoby, TDataSeryjna& urodzony, bool& kobieta, bool wszystkie)
 {
     urodzony = 0;
     kobieta = false;
+    const auto wiek = [](sqlite3_stmt* st, int k) {
+        return Twiek{DataUrodzeniaOsoby(DataKolumnyKadr(st, k),
+                                        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, k + 1)))),
+                     ZnacznikKolumnyKadr(st, k + 2)};
+    };
+    if (Fwersja && *Fwersja != Fbaza->WersjaOstatniegoOdczytu())
+        Fwersja.reset();
+    if (!Fwersja && wszystkie && !Fbaza->WTransakcji()) {
+        // Each statement outside a transaction locks the file anew: a walk
+        // reads them all at once.
+        Fosoby.clear();
+        Wyrazenie w;
+        w.PrzygotujWewnetrzne(Fbaza, QStringLiteral("SELECT IDOSOBY, Urodzony, Pesel, PanPani FROM TBL_KADRY"));
+        while (w.Krok())
+            Fosoby.insert(sqlite3_column_int(w.Uchwyt(), 0), wiek(w.Uchwyt(), 1));
+        w.Zwolnij();
+        Fwersja = Fbaza->WersjaOstatniegoOdczytu();
+    }
+    if (Fwersja) {
+        const auto o = Fosoby.constFind(idOsoby);
+        if (o == Fosoby.constEnd())
+            return false;
+        urodzony = o->urodzony;
+        kobieta = o->kobieta;
+        return true;
+    }
     if (!Fzapytanie.Gotowe())
         Fzapytanie.PrzygotujWewnetrzne(Fbaza,
                                        QStringLiteral("SELECT Urodzony, Pesel, PanPani FROM TBL_KADRY WHERE IDOSOBY = ?"));
     Fzapytanie.Resetuj();
     Fzapytanie.Wiaz(1, idOsoby);
-    if (!Fzapytanie.Krok()) {
-        Fzapytanie.Resetuj();
-        return false;
+    const bool jest = Fzapytanie.Krok();
+    if (jest) {
+        const Twiek t = wiek(Fzapytanie.Uchwyt(), 0);
+        urodzony = t.urodzony;
+        kobieta = t.kobieta;
     }
-    sqlite3_stmt* st = Fzapytanie.Uchwyt();
-    urodzony = DataUrodzeniaOsoby(DataKolumnyKadr(st, 0),
-                                  QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
-    kobieta = ZnacznikKolumnyKadr(st, 2);
     Fzapytanie.Resetuj();
-    return true;
+    return jest;
 }
 
 // ---- templates ----

@@ -9,6 +9,9 @@
 #include "domain/RekordKadr.h"
 
 #include <QHash>
+#include <optional>
+
+#include <QHash>
 #include <QStringList>
 #include <vector>
 
@@ -74,15 +77,23 @@ private:
 };
 
 // The date of birth (the PESEL's where the record holds none) and the sex HR
-// holds for a person, read by one statement prepared once: a payment is
-// calculated by its person's age.
+// holds for a person: a payment is calculated by its person's age. A walk over
+// many payments (wszystkie) reads every person's in one pass and keeps them
+// while nothing is written and no other connection commits; inside a
+// transaction, or for a single payment, the one person is read alone.
 class TwiekOsobyKadr {
 public:
     explicit TwiekOsobyKadr(Polaczenie* baza) : Fbaza(baza) {}
     // false (urodzony 0) when HR holds no such person.
-    bool Czytaj(int idOsoby, TDataSeryjna& urodzony, bool& kobieta);
+    bool Czytaj(int idOsoby, TDataSeryjna& urodzony, bool& kobieta, bool wszystkie);
 
 private:
+    struct Twiek {
+        TDataSeryjna urodzony = 0;
+        bool kobieta = false;
+    };
     Polaczenie* Fbaza;
     Wyrazenie Fzapytanie;
+    QHash<int, Twiek> Fosoby;
+    std::optional<Polaczenie::TwersjaDanych> Fwersja; // what Fosoby was read at
 };

@@ -333,7 +333,8 @@ TrekordPlac TModulPlace::Czytaj(unsigned czesci, unsigned tryb, bool wiek)
     if (wiek && (czesci & cw_Ubezp)) {
         if (!FwiekOsob)
             FwiekOsob = std::make_unique<TwiekOsobyKadr>(Baza());
-        FwiekOsob->Czytaj(R.Godnosc.IDosoby, R.UrodzonyOsoby, R.KobietaOsoby);
+        FwiekOsob->Czytaj(R.Godnosc.IDosoby, R.UrodzonyOsoby, R.KobietaOsoby,
+                          Place->Stan() == TstanZbioru::Przegladanie);
     }
     return R;
 }
