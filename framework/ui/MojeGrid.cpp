@@ -227,16 +227,49 @@ bool ZdarzeniePrzycisku(const QEvent* e)
            e->type() == QEvent::MouseButtonDblClick;
 }
 
-// A key typed into a question's window that the question cannot use: text
-// (a digit, a comma) in a window whose focus takes none (a message box and its
-// buttons). Enter, Escape, Space, Tab, the arrows, Ctrl and Alt combinations
-// and a button's mnemonic are the question's; a window with a text field
-// takes every key.
-bool TekstNieDlaPytania(QWindow* okno, const QKeyEvent* k)
+// A key a cell editor takes: text, Space, Backspace, Delete, the arrows, Home,
+// End and Tab (with Shift or Ctrl where the editor uses them) and the editing
+// shortcuts. Enter, Escape, the modifier keys alone, Alt combinations and the
+// function keys are not the editor's.
+bool KlawiszEdytoraKomorki(const QKeyEvent* k)
 {
+    const Qt::KeyboardModifiers m =
+        k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    switch (k->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End: return !(m & ~(Qt::ShiftModifier | Qt::ControlModifier));
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Space: return !(m & ~Qt::ShiftModifier);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape: return false;
+    default: break;
+    }
+    for (const QKeySequence::StandardKey s : {QKeySequence::Undo, QKeySequence::Redo, QKeySequence::Cut,
+                                              QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll})
+        if (k->matches(s))
+            return true;
     const QString tekst = k->text();
-    if (tekst.isEmpty() || !tekst.at(0).isPrint() || k->key() == Qt::Key_Space ||
-        (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    return !tekst.isEmpty() && tekst.at(0).isPrint() && !(m & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// A key typed into a question's window while the cursor moves that was meant
+// for the clicked cell: a key the cell editor takes, in a window whose focus
+// takes no text (a message box and its buttons), so that the cell ends as a
+// plain editor would after the same keys. Only Enter ("OK"), Escape
+// ("Anuluj"), a button's own shortcut (its mnemonic, with or without Alt, as
+// a message box takes it) and a click answer the question; a window with a
+// text field takes every key.
+bool KlawiszDlaKomorki(QWindow* okno, const QKeyEvent* k)
+{
+    if (!KlawiszEdytoraKomorki(k))
         return false;
     if (QObject* fokus = okno->focusObject()) {
         QInputMethodQueryEvent pytanie(Qt::ImEnabled);
@@ -244,7 +277,8 @@ bool TekstNieDlaPytania(QWindow* okno, const QKeyEvent* k)
         if (pytanie.value(Qt::ImEnabled).toBool())
             return false;
     }
-    if (QWidget* w = QApplication::activeModalWidget(); w && w->windowHandle() == okno)
+    if (QWidget* w = QApplication::activeModalWidget(); w && w->windowHandle() == okno &&
+                                                        !(k->modifiers() & Qt::ControlModifier))
         for (const QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
             const QKeySequence skrot = b->shortcut();
             if (b->isVisible() && !skrot.isEmpty() && skrot[0].key() == k->key())
@@ -801,9 +835,9 @@ bool TmojeGrid::ZatrzymajZdarzenie(QObject* odbiorca, QEvent* e)
         if (!FwcisnieteZatrzymane.contains(k->key()))
             return false;
     } else if (okno->isVisible()) {
-        // The question that stands keeps its own keys; text it cannot use
-        // was typed for the cell.
-        if (okno != QGuiApplication::modalWindow() || !TekstNieDlaPytania(okno, k))
+        // The question that stands keeps its own keys; the editing keys
+        // were typed for the cell.
+        if (okno != QGuiApplication::modalWindow() || !KlawiszDlaKomorki(okno, k))
             return false;
     }
     // (A window gone meanwhile is the question answered: what comes after
@@ -883,6 +917,13 @@ void TmojeGrid::OdtworzWejscie()
 void TmojeGrid::mousePressEvent(QMouseEvent* e)
 {
     QTableView::mousePressEvent(e);
+    // A press whose move was refused (the question about the row left
+    // answered "Anuluj") has still selected the cell it hit: the selection
+    // goes back to the cell that stayed current.
+    const QModelIndex trafiony = indexAt(e->position().toPoint());
+    if (trafiony.isValid() && trafiony != currentIndex() && currentIndex().isValid() &&
+        selectionModel()->isSelected(trafiony))
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
     if (OnMouseDown)
         Strzez([&] { OnMouseDown(e); });
 }

@@ -121,8 +121,9 @@ private:
     // about the pending edit may be open meanwhile) is held, not dropped, and
     // given to the window once the move has ended, in the order it came: keys
     // only when the move reached the row they were typed for. A question that
-    // takes no text (a message box) leaves the keys it cannot use to the cell
-    // too: they are held with the rest, and its own keys answer it.
+    // takes no text (a message box) leaves every editing key to the cell too:
+    // they are held with the rest, and only Enter, Escape, its buttons'
+    // shortcuts and a click answer it.
     void WstrzymajWejscie();
     void PrzejmijOczekujaceWejscie();
     void WznowWejscie(bool dotarl);

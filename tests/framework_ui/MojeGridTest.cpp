@@ -536,12 +536,18 @@ struct TzrodloZOknemPytania : TzrodloTestowe {
     }
 };
 
+struct TklawiszTestu {
+    Qt::Key klawisz;
+    QString tekst;
+    Qt::KeyboardModifiers modyfikatory = Qt::NoModifier;
+};
+
 // Press and release of each key, posted to a window as the window system hands them out.
-void WpiszDoOkna(QWindow* okno, const std::vector<std::pair<Qt::Key, QString>>& klawisze)
+void WpiszDoOkna(QWindow* okno, const std::vector<TklawiszTestu>& klawisze)
 {
-    for (const auto& [klawisz, tekst] : klawisze) {
-        QCoreApplication::postEvent(okno, new QKeyEvent(QEvent::KeyPress, klawisz, Qt::NoModifier, tekst));
-        QCoreApplication::postEvent(okno, new QKeyEvent(QEvent::KeyRelease, klawisz, Qt::NoModifier, tekst));
+    for (const auto& [klawisz, tekst, m] : klawisze) {
+        QCoreApplication::postEvent(okno, new QKeyEvent(QEvent::KeyPress, klawisz, m, tekst));
+        QCoreApplication::postEvent(okno, new QKeyEvent(QEvent::KeyRelease, klawisz, m, tekst));
     }
 }
 
@@ -549,12 +555,13 @@ void WpiszDoOkna(QWindow* okno, const std::vector<std::pair<Qt::Key, QString>>& 
 
 // A click on another row while the current one holds an edit; the post asks,
 // and the clerk's keys reach the question's own window. A message box keeps
-// what it acts on (Enter and Escape answer it, a letter that is a button's
-// mnemonic presses the button); the text it cannot use (digits, a comma) was
-// typed for the clicked cell and reaches it, in order and behind nothing,
-// once the question is answered "OK", with the keys typed after the answer
-// behind it. "Anuluj" keeps the row left, and the kept keys go. A dialog with
-// a text field takes every key itself.
+// what answers it (Enter, Escape, a letter that is a button's mnemonic); every
+// key the cell editor takes (text, Space, Backspace, the arrows, Tab, with
+// Shift or Ctrl) was typed for the clicked cell and reaches it, in order and
+// behind nothing, once the question is answered "OK", with the keys typed
+// after the answer behind it: the cell ends as a plain editor would after the
+// same keys. "Anuluj" keeps the row left, the kept keys go, and the clicked
+// cell is no longer selected. A dialog with a text field takes every key itself.
 TEST(MojeGrid, KeysTypedIntoAQuestionThatTakesNoTextWaitForTheClickedCell)
 {
     ZainstalujOknaKomunikatow();
@@ -575,29 +582,64 @@ TEST(MojeGrid, KeysTypedIntoAQuestionThatTakesNoTextWaitForTheClickedCell)
         wDialogu = pole->text();
         return tak;
     };
-    const auto ret = std::pair{Qt::Key_Return, QStringLiteral("\r")};
-    const auto esc = std::pair{Qt::Key_Escape, QStringLiteral("\x1b")};
-    const auto znak = [](char c) { return std::pair{Qt::Key(QChar::toUpper(char32_t(c))), QString(QLatin1Char(c))}; };
+    const TklawiszTestu ret{Qt::Key_Return, QStringLiteral("\r")};
+    const TklawiszTestu esc{Qt::Key_Escape, QStringLiteral("\x1b")};
+    const TklawiszTestu bs{Qt::Key_Backspace, QStringLiteral("\b")};
+    const TklawiszTestu lewo{Qt::Key_Left, QString()};
+    const TklawiszTestu shiftLewo{Qt::Key_Left, QString(), Qt::ShiftModifier};
+    const TklawiszTestu ctrlLewo{Qt::Key_Left, QString(), Qt::ControlModifier};
+    const TklawiszTestu tab{Qt::Key_Tab, QStringLiteral("\t")};
+    const auto znak = [](char16_t c) {
+        return TklawiszTestu{Qt::Key(QChar::toUpper(char32_t(c))), QString(QChar(c)),
+                             QChar::isUpper(char32_t(c)) ? Qt::ShiftModifier : Qt::NoModifier};
+    };
+    const auto tekst = [&](const QString& t) {
+        std::vector<TklawiszTestu> k;
+        for (const QChar c : t)
+            k.push_back(znak(c.unicode()));
+        return k;
+    };
+    const auto i = [](std::vector<TklawiszTestu> a, const std::vector<TklawiszTestu>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const auto okAnuluj = [&] { return PytanieOkAnuluj(kZmiany, 1); };
     const struct {
         const char* opis;
         std::function<bool()> pytanie;
-        std::vector<std::pair<Qt::Key, QString>> wPytaniu, poOdpowiedzi;
+        std::vector<TklawiszTestu> wPytaniu, poOdpowiedzi;
         int wiersz;          // where the cursor ends
-        const char* komorka; // the clicked row's text then
+        QString komorka;     // the clicked row's text then
         const char* wDialogu;
+        int kolumna = 0;     // where the cursor ends
     } kPrzypadki[] = {
-        {"OK by Enter, keys typed on behind the kept ones", [&] { return PytanieOkAnuluj(kZmiany, 1); },
-         {znak('4'), znak(','), znak('5'), ret}, {znak('6'), ret}, 1, "4,56", ""},
-        {"Anuluj by Escape", [&] { return PytanieOkAnuluj(kZmiany, 1); }, {znak('4'), znak(','), esc}, {}, 2,
-         "Kowal", ""},
-        {"a button's mnemonic", [&] { return PytanieTakNie(kZmiany, 2); }, {znak('4'), znak('t')}, {}, 1, "4", ""},
-        {"a dialog with a text field", dialogZPolem, {znak('4'), znak('2'), ret}, {}, 1, "Kowal", "42"},
+        {"OK by Enter, keys typed on behind the kept ones", okAnuluj, {znak('4'), znak(','), znak('5'), ret},
+         {znak('6'), ret}, 1, QStringLiteral("4,56"), ""},
+        {"Backspace", okAnuluj, i(i(tekst(QStringLiteral("4807")), {bs}), i(tekst(QStringLiteral("6,00")), {ret})), {},
+         1, QStringLiteral("4806,00"), ""},
+        {"the arrows", okAnuluj,
+         i(i(tekst(QStringLiteral("486,00")), {lewo, lewo, lewo, lewo}), i(tekst(QStringLiteral("0")), {ret})), {}, 1,
+         QStringLiteral("4806,00"), ""},
+        {"Shift+Left", okAnuluj, i(i(tekst(QStringLiteral("4807")), {shiftLewo}), i(tekst(QStringLiteral("6,00")), {ret})),
+         {}, 1, QStringLiteral("4806,00"), ""},
+        {"Ctrl+Left", okAnuluj, i(i(tekst(QStringLiteral("00 zł")), {ctrlLewo, ctrlLewo}), i(tekst(QStringLiteral("48,")), {ret})),
+         {}, 1, QStringLiteral("48,00 zł"), ""},
+        {"Space", okAnuluj, i(tekst(QStringLiteral("Żółć ąę")), {ret}), {}, 1, QStringLiteral("Żółć ąę"), ""},
+        {"Tab after the value", okAnuluj, i(tekst(QStringLiteral("4806,00")), {tab, ret}), {}, 1,
+         QStringLiteral("4806,00"), "", 1},
+        {"Anuluj by Escape", okAnuluj, i(i(tekst(QStringLiteral("4,")), {bs, lewo, tab}), {esc}), {}, 2,
+         QStringLiteral("Kowal"), ""},
+        {"a button's mnemonic", [&] { return PytanieTakNie(kZmiany, 2); }, {znak('4'), znak('t')}, {}, 1,
+         QStringLiteral("4"), ""},
+        {"a dialog with a text field", dialogZPolem, i(tekst(QStringLiteral("4 2")), {bs, bs, ret}), {}, 1,
+         QStringLiteral("Kowal"), "4"},
     };
     for (const auto& p : kPrzypadki) {
         SCOPED_TRACE(p.opis);
         TzrodloZOknemPytania z;
         z.Pole(QStringLiteral("NAZWISKO"), QStringLiteral("Nazwisko"), TrodzajPolaSiatki::Tekst);
-        z.wiersze = {{"Nowak"}, {"Kowal"}, {"Lis"}};
+        z.Pole(QStringLiteral("IMIE"), QStringLiteral("Imię"), TrodzajPolaSiatki::Tekst);
+        z.wiersze = {{"Nowak", "Jan"}, {"Kowal", "Ewa"}, {"Lis", "Olga"}};
         z.biezacy = 2;
         z.pytanie = p.pytanie;
         QWidget okno;
@@ -617,9 +659,13 @@ TEST(MojeGrid, KeysTypedIntoAQuestionThatTakesNoTextWaitForTheClickedCell)
         ASSERT_TRUE(Doczekaj([&] { return pytanie && !QGuiApplication::modalWindow(); }));
         QTest::qWait(50); // the held keys' turn has come and gone
         EXPECT_EQ(siatka->Row(), p.wiersz);
-        auto* edytor = qobject_cast<QLineEdit*>(okno.focusWidget());
-        EXPECT_EQ(edytor ? edytor->text() : z.wiersze[1][0], QString::fromLatin1(p.komorka));
+        EXPECT_EQ(siatka->Col(), p.kolumna);
+        // The clicked cell's editor, if open (Tab leaves the next column's open).
+        auto* edytor = siatka->Col() == 0 ? qobject_cast<QLineEdit*>(okno.focusWidget()) : nullptr;
+        EXPECT_EQ(edytor ? edytor->text() : z.wiersze[1][0], p.komorka);
         EXPECT_EQ(z.wiersze[2][0], QStringLiteral("Lis"));
         EXPECT_EQ(wDialogu, QString::fromLatin1(p.wDialogu));
+        // Only the current cell looks selected, whatever the answer.
+        EXPECT_EQ(siatka->selectionModel()->selectedIndexes(), QModelIndexList{siatka->currentIndex()});
     }
 }

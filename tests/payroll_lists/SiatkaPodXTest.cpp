@@ -233,7 +233,8 @@ TEST_F(SpisListyPodX, UnderLoadKeysTypedAfterClickingAnotherRowReachItsCellWhate
 // types a rate (at once, while the box comes up late, and after half a
 // second, into the box), then answers the question with Escape ("Anuluj"): he
 // stays in the third row, and the keys kept for the second row's cell go
-// nowhere: no cell changes, no editor opens.
+// nowhere: no cell changes, no editor opens, and only the third row's cell
+// looks selected.
 TEST_F(SpisListyPodX, UnderAnXServerKeysKeptForTheCellGoWhenTheQuestionIsCancelled)
 {
     if (!PodX()) {
@@ -274,7 +275,158 @@ TEST_F(SpisListyPodX, UnderAnXServerKeysKeptForTheCellGoWhenTheQuestionIsCancell
         EXPECT_EQ(komorki(), przed);
         for (const qint64 i : id)
             EXPECT_DOUBLE_EQ(Kolumna(i, "WarPlacyStaw"), 0);
+        // The clicked cell does not look selected: only the cell of the row left is.
+        EXPECT_EQ(s->selectionModel()->selectedIndexes(), QModelIndexList{s->currentIndex()});
+        EXPECT_EQ(s->currentIndex().row(), 2);
+        if (pauzaMs == 0) {
+            EXPECT_TRUE(ObrazX({p->window()}, QStringLiteral("spis_po_anuluj.png")));
+        }
     }
+    klerk.Stop();
+    Zamknij(p);
+}
+
+// With every processor busy, the clerk leaves an edited row by a click on
+// another row's cell and, after a pause of 0, 0,5 or 1 s, edits the clicked
+// cell with the keys a cell editor takes (Backspace, the arrows, Shift+Left,
+// Tab, Space), 30 ms a key apart, then Enter. Whether his keys reach the
+// grid's window before "Czy zatwierdzić dokonane zmiany ?" takes the
+// keyboard or the box itself, none of them moves the box's focus or presses
+// its button: the typed Enter answers "OK" (or the clerk does after reading),
+// and the cell ends as a plain editor would after the same keys, the row left
+// stored. Every other time the box comes up a quarter of a second late.
+TEST_F(SpisListyPodX, UnderLoadEditingKeysTypedWhileTheQuestionStandsEditTheClickedCell)
+{
+    if (!PodX()) {
+        TopcjePodX opcje;
+        opcje.czasMs = 150000;
+        UruchomPodXvfb(opcje);
+        return;
+    }
+    // The clerk's Polish keyboard: the Polish letters under AltGr.
+    QProcess uklad;
+    uklad.start(QStringLiteral("setxkbmap"), {QStringLiteral("pl")});
+    ASSERT_TRUE(uklad.waitForFinished(10000) && uklad.exitStatus() == QProcess::NormalExit && uklad.exitCode() == 0)
+        << uklad.readAllStandardError().toStdString();
+    ASSERT_NO_FATAL_FAILURE(OtworzSpis());
+    int komentarz = -1;
+    for (int k = 0; k < static_cast<int>(s->Kolumny().size()); ++k)
+        if (s->Kolumny()[static_cast<size_t>(k)].pole == QLatin1String("Komentarz"))
+            komentarz = k;
+    ASSERT_GE(komentarz, 0);
+    QObject procesy;
+    TodpowiedziX klerk;
+    ASSERT_NO_FATAL_FAILURE(EdytujTrzeci(&procesy));
+    QPointer<QProcess> pisanie;
+    klerk.czytanieMs = 600;
+    klerk.czeka = [&] { return !pisanie || pisanie->state() == QProcess::NotRunning; };
+
+    // xdotool's steps: text typed, keys pressed, each 30 ms a key apart.
+    const auto tekst = [](const QString& t) {
+        return QStringList{QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"),
+                           QStringLiteral("--args"), QStringLiteral("1"), t};
+    };
+    const auto klawisze = [](const QStringList& k) {
+        return QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} + k;
+    };
+    const QStringList przerwa{QStringLiteral("sleep"), QStringLiteral("0.03")};
+    // A text with Polish letters as the clerk types it: each letter under AltGr.
+    const auto poPolsku = [&](const QString& t) {
+        const QString polskie = QStringLiteral("ąćęłńóśźż"), podstawowe = QStringLiteral("acelnosxz");
+        QStringList a;
+        for (const QChar c : t) {
+            const auto i = polskie.indexOf(c.toLower());
+            if (i < 0)
+                a << tekst(QString(c));
+            else
+                a << QStringLiteral("keydown") << QStringLiteral("ISO_Level3_Shift") << QStringLiteral("key")
+                  << (c.isUpper() ? QStringLiteral("shift+") : QString()) + podstawowe.at(i)
+                  << QStringLiteral("keyup") << QStringLiteral("ISO_Level3_Shift");
+            a << przerwa;
+        }
+        return a;
+    };
+    // Each case: the keys that make the value v, and the field they edit.
+    struct Tprzypadek {
+        const char* opis;
+        const char* pole;
+        std::function<QStringList(const QString&)> klawisze;
+    };
+    const Tprzypadek kPrzypadki[] = {
+        {"Backspace", "WarPlacyStaw",
+         [&](const QString& v) {
+             return tekst(v.left(3) + u'7') + przerwa + klawisze({QStringLiteral("BackSpace")}) + przerwa +
+                    tekst(v.mid(3));
+         }},
+        {"Left x4", "WarPlacyStaw",
+         [&](const QString& v) {
+             return tekst(v.left(2) + v.mid(3)) + przerwa +
+                    klawisze({QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Left"),
+                              QStringLiteral("Left")}) +
+                    przerwa + tekst(v.mid(2, 1));
+         }},
+        {"Shift+Left", "WarPlacyStaw",
+         [&](const QString& v) {
+             return tekst(v.left(3) + u'7') + przerwa + klawisze({QStringLiteral("shift+Left")}) + przerwa +
+                    tekst(v.mid(3));
+         }},
+        {"Tab after the value", "WarPlacyStaw",
+         [&](const QString& v) { return tekst(v) + przerwa + klawisze({QStringLiteral("Tab")}); }},
+        {"Space", "Komentarz", [&](const QString& v) { return poPolsku(v); }},
+    };
+    const auto wartosc = [&](const char* pole) {
+        return QString::fromLatin1(pole) == QLatin1String("Komentarz")
+                   ? p->MP->PoleP(QStringLiteral("Komentarz"))->Tekst().trimmed()
+                   : QString::number(Pole(p, pole), 'f', 2).replace(u'.', u',');
+    };
+
+    const Tobciazenie obciazenie;
+    TzwlokaPytania zwloka;
+    int opuszczony = 2, n = 0;
+    const char* polePoprzednie = "WarPlacyStaw";
+    QString poprzednia = QStringLiteral("6100,00");
+    for (const Tprzypadek& c : kPrzypadki)
+        for (const int pauzaMs : {0, 500, 1000}) {
+            SCOPED_TRACE(QStringLiteral("%1, pause %2 ms, box late by %3 ms")
+                             .arg(QString::fromLatin1(c.opis))
+                             .arg(pauzaMs)
+                             .arg(n % 2 ? 250 : 0)
+                             .toStdString());
+            const int wiersz = opuszczony == 1 ? 2 : 1;
+            const bool komentarzem = QLatin1String(c.pole) == QLatin1String("Komentarz");
+            // A value the clicked row does not hold yet, so that leaving it asks again.
+            const QString v = komentarzem ? QStringLiteral("Żółć ąę %1").arg(n)
+                                          : QStringLiteral("%1,00").arg(4806 + n * 10);
+            zwloka.ms = n % 2 ? 250 : 0;
+            klerk.Zabezpiecz(8000);
+            pisanie = Xdotool(KlikKomorkiX(s, wiersz, komentarzem ? komentarz : stawka) +
+                                  (pauzaMs > 0 ? QStringList{QStringLiteral("sleep"),
+                                                             QString::number(pauzaMs / 1000.0, 'f', 3)}
+                                               : QStringList{}) +
+                                  c.klawisze(v) + przerwa + klawisze({QStringLiteral("Return")}),
+                              &procesy);
+            const bool dotarly = Doczekaj(
+                [&] {
+                    return pisanie->state() == QProcess::NotRunning && !QApplication::activeModalWidget() &&
+                           s->Row() == wiersz && (wartosc(c.pole) == v || Edytor() == v);
+                },
+                12000);
+            ASSERT_TRUE(dotarly) << "row " << s->Row() << " (clicked " << wiersz << "), field "
+                                 << wartosc(c.pole).toStdString() << ", editor \"" << Edytor().toStdString()
+                                 << "\", expected \"" << v.toStdString() << "\"";
+            ASSERT_TRUE(s->ZatwierdzKomorke());
+            ASSERT_EQ(wartosc(c.pole), v);
+            const QString zapisany =
+                QLatin1String(polePoprzednie) == QLatin1String("Komentarz")
+                    ? Tekst(id[static_cast<size_t>(opuszczony)], polePoprzednie)
+                    : QString::number(Kolumna(id[static_cast<size_t>(opuszczony)], polePoprzednie), 'f', 2)
+                          .replace(u'.', u',');
+            ASSERT_EQ(zapisany, poprzednia) << "the row left is stored";
+            opuszczony = wiersz;
+            polePoprzednie = c.pole;
+            poprzednia = v;
+            ++n;
+        }
     klerk.Stop();
     Zamknij(p);
 }
