@@ -57,6 +57,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -137,9 +138,12 @@ const char* const kInfoScalanie =
 const char* const kInfoZus =
     "@TWażne informacje| |Daty obowiązku i odroczenia składek na Fundusz Pracy i Fundusz|Gwarantowanych Świadczeń "
     "Pracowniczych są uwzględniane przez|wzorce list płac: składka nie jest naliczana przed datą "
-    "obowiązku|ani do daty odroczenia.| |Osobie z obowiązkowym ubezpieczeniem emerytalnym zapis karty,|w którym "
-    "zmieniono tytuł, datę ubezpieczeń obowiązkowych lub to|ubezpieczenie, wpisuje datę ubezpieczeń w puste daty "
-    "obowiązku|obu funduszy (bez odroczenia).|Osobie zwolnionej z opłacania składki wyczyść datę obowiązku|albo wpisz datę odroczenia.| |";
+    "obowiązku|ani do daty odroczenia.| |Zapis karty, który nadaje osobie obowiązkowe ubezpieczenie|emerytalne "
+    "(albo tytuł 0110 0 0) z datą ubezpieczeń, gdy zapisana|karta go nie miała, wpisuje tę datę w puste daty "
+    "obowiązku|funduszy bez odroczenia (nie osobie zwolnionej ze względu|na wiek) i podaje, które daty wpisał.|Osobie "
+    "zwolnionej z opłacania składki wyczyść datę obowiązku|albo wpisz datę odroczenia. Wyczyszczona data zostaje "
+    "pusta,|dopóki karta ma to ubezpieczenie; zapis, który je przywraca|(np. po wyczyszczeniu daty ubezpieczeń), "
+    "wpisze ją znowu.| |";
 const char* const kInfoBanki =
     "@TWyszukiwanie banków| |Otwórz spis banków przyciskiem obok, znajdź bank i przeciągnij|go myszką na ramkę "
     "\"Bank\" tej karty.| |";
@@ -622,9 +626,12 @@ void TKADforma::PodlaczDane()
         });
     exDaneSet->PrzedEdycja = [this](ZbiorDanych&) { FfunduszePrzedEdycja = DataFunduszyKarty(); };
     exDaneSet->PrzedZapisem = [this](ZbiorDanych&) { PrzedZapisemKarty(); };
+    exDaneSet->PoZapisie = [this](ZbiorDanych&) { PoZapisieKarty(); };
     FsluchaczKarty = exDaneSet->DodajSluchacza([this](TzdarzenieZbioru z) {
         if (z != TzdarzenieZbioru::ZmianaStanu)
             Strzez([this] { ZrodloDataChange(); });
+        else if (!exDaneSet->JestEdycja())
+            FfunduszeWpisywane = {}; // stored (taken after the post) or cancelled
     });
     connect(exStronice, &QTabWidget::currentChanged, this, [this] { Strzez([this] { StronyChange(); }); });
     Akcje_Kadry = new TakcjeKadry(this, [this](const QString& n) {
@@ -1373,9 +1380,12 @@ TDataSeryjna TKADforma::DataFunduszyKarty() const
 // A fund whose obligation and deferral dates are both empty gets the
 // compulsory pension insurance's date, when this edit gave the person that
 // insurance (a new person too) and the person's age does not free the payer
-// of the funds at that date. A card that had it when the edit began is never
-// filled again: dates the clerk cleared (an exemption) stay empty whatever
-// title or insurance date is saved later.
+// of the funds at that date; the clerk is told which dates were filled. A
+// card that had it when the edit began is not filled: dates the clerk cleared
+// (an exemption) stay empty while the card keeps that insurance. The stored
+// card keeps no trace of an insurance it lost: one given back (its date
+// cleared and typed again, a title without pension insurance and back) is
+// a new one, and the message names what it filled again.
 void TKADforma::UzupelnijDatyFunduszy()
 {
     if (exDaneSet->Stan() != TstanZbioru::Wstawianie && FfunduszePrzedEdycja != 0)
@@ -1390,7 +1400,72 @@ void TKADforma::UzupelnijDatyFunduszy()
     for (const auto& [obowiazek, odroczenie] : {std::pair{"DataObowFpracy", "DataOdroFpracy"},
                                                 std::pair{"DataObowFGSP", "DataOdroFGSP"}}) {
         ::Pole* o = exDaneSet->PoleONazwie(QLatin1String(obowiazek));
-        if (o->Data() == 0 && exDaneSet->PoleONazwie(QLatin1String(odroczenie))->Data() == 0)
+        if (o->Data() == 0 && exDaneSet->PoleONazwie(QLatin1String(odroczenie))->Data() == 0) {
             o->UstawDate(data);
+            // A post refused after this keeps the row in edit, the dates filled:
+            // the next post names them.
+            FfunduszeWpisywane.idOsoby = static_cast<int>(MK->KadryIDOSOBY->Calkowita());
+            FfunduszeWpisywane.osoba = MK->WydajGodnosc().Rozwin(false, QStringLiteral(" "));
+            FfunduszeWpisywane.data = data;
+            if (!FfunduszeWpisywane.pola.contains(QLatin1String(obowiazek)))
+                FfunduszeWpisywane.pola << QLatin1String(obowiazek);
+        }
     }
+}
+
+void TKADforma::PoZapisieKarty()
+{
+    if (FfunduszeWpisywane.pola.isEmpty())
+        return;
+    TwpisaneFundusze w = std::exchange(FfunduszeWpisywane, {});
+    // A new person has the key of the row the file took last.
+    if (w.idOsoby <= 0)
+        w.idOsoby = static_cast<int>(MK->Baza()->OstatniKlucz());
+    // Not inside the post: a walk posts many cards in one transaction, and
+    // the box would hold the file's write lock.
+    if (FfunduszeDoZawiadomienia.empty())
+        QTimer::singleShot(0, this, [this] { Strzez([this] { ZawiadomODatachFunduszy(); }); });
+    FfunduszeDoZawiadomienia.push_back(std::move(w));
+}
+
+void TKADforma::ZawiadomODatachFunduszy()
+{
+    const std::vector<TwpisaneFundusze> wpisane = std::exchange(FfunduszeDoZawiadomienia, {});
+    QHash<QString, QString> etykiety;
+    for (const TpoleStrony& w : kStronyKarty)
+        if (w.pole && w.etykieta)
+            etykiety.insert(QLatin1String(w.pole), QString::fromUtf8(w.etykieta));
+    const auto zapisana = [this](const QString& pole, int idOsoby) {
+        const QByteArray t = MK->Baza()
+                                 ->Wartosc(TtekstSQL(QStringLiteral("SELECT %1 FROM TBL_KADRY WHERE IDOSOBY = ").arg(pole))
+                                           + TtekstSQL::Wartosc(idOsoby))
+                                 .toString()
+                                 .toUtf8();
+        return DataZKolumny(t.constData(), static_cast<int>(t.size()));
+    };
+    constexpr int kNajwiecejOsob = 15;
+    QStringList wiersze;
+    int pozostale = 0;
+    for (const TwpisaneFundusze& w : wpisane) {
+        QStringList pola;
+        for (const QString& pole : w.pola)
+            if (zapisana(pole, w.idOsoby) == w.data)
+                pola << QStringLiteral("„%1”").arg(etykiety.value(pole, pole));
+        if (pola.isEmpty())
+            continue;
+        if (wiersze.size() == kNajwiecejOsob) {
+            ++pozostale;
+            continue;
+        }
+        wiersze << QStringLiteral("%1: %2 – %3").arg(w.osoba, pola.join(QStringLiteral(" i ")), DatNaStr(w.data));
+    }
+    if (wiersze.isEmpty())
+        return;
+    if (pozostale > 0)
+        wiersze << QStringLiteral("Pozostałe osoby: %1").arg(pozostale);
+    Komunikat(QStringLiteral("Zapis karty wpisał datę ubezpieczeń obowiązkowych w puste daty|obowiązku składek na "
+                             "fundusze:||")
+              + wiersze.join(QLatin1Char('|'))
+              + QStringLiteral("||Osobie zwolnionej z opłacania składki wyczyść datę obowiązku|albo wpisz datę "
+                               "odroczenia."));
 }

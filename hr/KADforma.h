@@ -148,6 +148,11 @@ private:
     void PrzedZapisemKarty();
     void SprawdzPeselPrzyZapisie();
     void UzupelnijDatyFunduszy();
+    // After the row is stored: the funds' dates its post filled wait to be named.
+    void PoZapisieKarty();
+    // Names the funds' dates the posts since the last such message filled,
+    // those the file still holds (a walk's transaction may have been rolled back).
+    void ZawiadomODatachFunduszy();
     // The three codes of the insurance title.
     QString TytulUbezpKarty() const;
     // The date the card's insurance makes the funds due from (DataFunduszyZUbezpieczenia).
@@ -160,5 +165,15 @@ private:
     int FsluchaczKarty = -1;
     int FstanKarty = -1; // the write mode and locks the card's edits were last set for
     TDataSeryjna FfunduszePrzedEdycja = 0; // DataFunduszyKarty as the edit began
+    // The funds' dates (their fields) one post filled with the insurance date.
+    struct TwpisaneFundusze {
+        int idOsoby = 0;
+        QString osoba;
+        TDataSeryjna data = 0;
+        QStringList pola;
+    };
+    TwpisaneFundusze FfunduszeWpisywane; // the edit's, until it is stored or left
+    // Stored ones, named once the operation that posted them has ended.
+    std::vector<TwpisaneFundusze> FfunduszeDoZawiadomienia;
     std::unique_ptr<TzbiorPolDS> FzbiorSkladnikow; // what a field pointer to the components refers to
 };

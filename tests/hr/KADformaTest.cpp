@@ -1476,7 +1476,12 @@ TEST_F(KADforma, ThePostFillsTheEmptyFundDatesOfAPensionInsuredPersonFromTheInsu
         Skrypt().Wyczysc();
         Wpisz(*p, data, QStringLiteral("01.03.2026"));
         p->WykonajAkcje(QStringLiteral("AkcjaBazaPost"));
-        EXPECT_TRUE(Skrypt().pokazane.empty() && Skrypt().bledy.isEmpty()) << Skrypt().OstatniTekst().toStdString();
+        QApplication::processEvents();
+        // A fund date filled is named.
+        const QLatin1String marzec("2026-03-01");
+        const bool wpisane = QLatin1String(t.fp) == marzec || QLatin1String(t.fgsp) == marzec;
+        EXPECT_EQ(Skrypt().pokazane.size(), wpisane ? 1u : 0u) << Skrypt().OstatniTekst().toStdString();
+        EXPECT_TRUE(Skrypt().bledy.isEmpty()) << OstatniBlad().toStdString();
         EXPECT_EQ(Kolumna(id[i], "DataObowUspole"), QStringLiteral("2026-03-01"));
         EXPECT_EQ(Kolumna(id[i], "DataObowFpracy"), QString::fromLatin1(t.fp));
         EXPECT_EQ(Kolumna(id[i], "DataObowFGSP"), QString::fromLatin1(t.fgsp));
@@ -1553,16 +1558,19 @@ TEST_F(KADforma, TheCardFillsNoFundDateOfAPersonFreedByAgeAndNeverRefillsACleare
     ASSERT_NE(p, nullptr);
     auto* data = qobject_cast<QLineEdit*>(p->Kontrolka(QStringLiteral("DataObowUspole")));
     ASSERT_NE(data, nullptr);
-    const auto zapisz = [&] {
+    // Only a fund date filled is named.
+    const auto zapisz = [&](bool wpisane) {
         Skrypt().Wyczysc();
         p->WykonajAkcje(QStringLiteral("AkcjaBazaPost"));
-        EXPECT_TRUE(Skrypt().pokazane.empty() && Skrypt().bledy.isEmpty()) << Skrypt().OstatniTekst().toStdString();
+        QApplication::processEvents();
+        EXPECT_EQ(Skrypt().pokazane.size(), wpisane ? 1u : 0u) << Skrypt().OstatniTekst().toStdString();
+        EXPECT_TRUE(Skrypt().bledy.isEmpty()) << OstatniBlad().toStdString();
     };
     for (size_t i = 0; i < std::size(przypadki); ++i) {
         SCOPED_TRACE(przypadki[i].nazwisko);
         ASSERT_TRUE(Idz(*p, id[i]));
         Wpisz(*p, data, QStringLiteral("01.03.2026"));
-        zapisz();
+        zapisz(*przypadki[i].fundusze != 0);
         EXPECT_EQ(Kolumna(id[i], "DataObowUspole"), QStringLiteral("2026-03-01"));
         EXPECT_EQ(Kolumna(id[i], "DataObowFpracy"), QString::fromLatin1(przypadki[i].fundusze));
         EXPECT_EQ(Kolumna(id[i], "DataObowFGSP"), QString::fromLatin1(przypadki[i].fundusze));
@@ -1572,16 +1580,189 @@ TEST_F(KADforma, TheCardFillsNoFundDateOfAPersonFreedByAgeAndNeverRefillsACleare
     ASSERT_TRUE(Idz(*p, id[2]));
     ASSERT_TRUE(p->WlaczEdycje());
     p->exDaneSet->PoleONazwie(QStringLiteral("DataObowFpracy"))->Czysc();
-    zapisz();
+    zapisz(false);
     ASSERT_EQ(Kolumna(id[2], "DataObowFpracy"), QString());
     ASSERT_TRUE(p->WlaczEdycje());
     p->exDaneSet->PoleONazwie(QStringLiteral("KodZglosz1"))->UstawTekst(QStringLiteral("0120"));
     Wpisz(*p, data, QStringLiteral("01.02.2026"));
-    zapisz();
+    zapisz(false);
     EXPECT_EQ(Kolumna(id[2], "KodZglosz1"), QStringLiteral("0120"));
     EXPECT_EQ(Kolumna(id[2], "DataObowUspole"), QStringLiteral("2026-02-01"));
     EXPECT_EQ(Kolumna(id[2], "DataObowFpracy"), QString());
     EXPECT_EQ(Kolumna(id[2], "DataObowFGSP"), QStringLiteral("2026-03-01"));
     p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_fundusze_wiek.png"));
+    p->close();
+}
+
+// A save that gives the person the insurance the funds follow, where the
+// stored card had none, starts it: the funds' empty dates take its date and
+// the clerk is told which, so that an exemption recorded by clearing a date
+// is never undone silently. The card cannot tell an insurance cleared and
+// given back from a new one: the clerk's cleared date is filled again, and
+// named. Saves that start nothing say nothing.
+TEST_F(KADforma, ASaveThatStartsTheFundsInsuranceNamesTheFundDatesItFilled)
+{
+    const QString fp = QStringLiteral("F.Pracy – data obowiązku");
+    const QString fgsp = QStringLiteral("F.G.Ś.P. – data obowiązku");
+    struct Tkrok {
+        const char* pole;
+        const char* wartosc; // "" clears the field
+    };
+    struct Tsekwencja {
+        const char* nazwisko;
+        bool nowa; // added through "Dodaj nazwisko"; else stored insured, both funds' dates filled
+        std::vector<std::vector<Tkrok>> zapisy; // one save each
+        const char* fp;   // DataObowFpracy afterwards
+        const char* fgsp; // DataObowFGSP afterwards
+        bool nazwanaFp, nazwanaFgsp; // what the last save's message names
+    };
+    const Tsekwencja sekwencje[] = {
+        {"Adamski",
+         false,
+         {{{"DataObowFpracy", ""}}, {{"DataObowUspole", ""}}, {{"DataObowUspole", "01.03.2026"}}},
+         "2026-03-01",
+         "2026-03-01",
+         true,
+         false},
+        {"Bąk",
+         false,
+         {{{"DataObowFpracy", ""}, {"DataObowFGSP", ""}},
+          {{"KodZglosz1", "0411"}, {"ObowUemeryt", "0"}},
+          {{"KodZglosz1", "0110"}, {"ObowUemeryt", "1"}}},
+         "2026-03-01",
+         "2026-03-01",
+         true,
+         true},
+        {"Cichy", true, {{{"DataObowUspole", "01.03.2026"}}}, "2026-03-01", "2026-03-01", true, true},
+        {"Dudek", true, {{{"DataOdroFGSP", "31.12.2026"}, {"DataObowUspole", "01.03.2026"}}}, "2026-03-01", "", true, false},
+    };
+    Tgodnosc nowa;
+    HakEdycjiNazwiska = [&nowa](QWidget*, const QString&, bool, Tgodnosc& G) {
+        G = nowa;
+        return true;
+    };
+    std::vector<int> id;
+    for (const Tsekwencja& s : sekwencje) {
+        if (s.nowa) {
+            id.push_back(0);
+            continue;
+        }
+        id.push_back(Osoba(QString::fromUtf8(s.nazwisko), QStringLiteral("Jan")));
+        for (const auto& [kolumna, wartosc] :
+             {std::pair{"KodZglosz1", "0110"}, std::pair{"KodZglosz2", "0"}, std::pair{"KodZglosz3", "0"},
+              std::pair{"ObowUemeryt", "1"}, std::pair{"DataObowUspole", "2026-03-01"},
+              std::pair{"DataObowFpracy", "2026-03-01"}, std::pair{"DataObowFGSP", "2026-03-01"}})
+            Ustaw(id.back(), kolumna, QString::fromLatin1(wartosc));
+    }
+    TCentrala c(nullptr, &FirmaTestu());
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    const auto pokazane = [] {
+        QStringList t;
+        for (const ZapisKomunikatu& k : Skrypt().pokazane)
+            t << k.tekst;
+        return t;
+    };
+    for (size_t i = 0; i < std::size(sekwencje); ++i) {
+        const Tsekwencja& s = sekwencje[i];
+        SCOPED_TRACE(s.nazwisko);
+        if (s.nowa) {
+            nowa.Wyczysc();
+            nowa.nazwisko = QString::fromUtf8(s.nazwisko);
+            nowa.imie = QStringLiteral("Jan");
+            p->WykonajAkcje(QStringLiteral("AkcjaBazaDodaj"));
+            id[i] = static_cast<int>(p->MK->KadryIDOSOBY->Calkowita());
+            ASSERT_EQ(Kolumna(id[i], "NAZWISKO"), nowa.nazwisko);
+        }
+        ASSERT_TRUE(Idz(*p, id[i]));
+        for (size_t z = 0; z < s.zapisy.size(); ++z) {
+            SCOPED_TRACE(z);
+            ASSERT_TRUE(p->WlaczEdycje());
+            for (const Tkrok& k : s.zapisy[z]) {
+                ::Pole* pole = p->exDaneSet->PoleONazwie(QLatin1String(k.pole));
+                if (!*k.wartosc)
+                    pole->Czysc();
+                else if (QLatin1String(k.pole).startsWith(QLatin1String("Data")))
+                    Wpisz(*p, qobject_cast<QLineEdit*>(p->Kontrolka(QLatin1String(k.pole))), QString::fromLatin1(k.wartosc));
+                else
+                    pole->UstawTekst(QString::fromLatin1(k.wartosc));
+            }
+            Skrypt().Wyczysc();
+            p->WykonajAkcje(QStringLiteral("AkcjaBazaPost"));
+            QApplication::processEvents();
+            ASSERT_FALSE(p->exDaneSet->JestEdycja()) << pokazane().join(QLatin1String(" / ")).toStdString();
+            if (z + 1 < s.zapisy.size()) {
+                EXPECT_EQ(pokazane(), QStringList()); // nothing started, nothing filled
+            }
+        }
+        EXPECT_EQ(Kolumna(id[i], "DataObowFpracy"), QString::fromLatin1(s.fp));
+        EXPECT_EQ(Kolumna(id[i], "DataObowFGSP"), QString::fromLatin1(s.fgsp));
+        const QString t = pokazane().join(QLatin1String(" / "));
+        EXPECT_EQ(pokazane().size(), 1) << t.toStdString();
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s.nazwisko)) && t.contains(QStringLiteral("01.03.2026")))
+            << t.toStdString();
+        EXPECT_EQ(t.contains(QStringLiteral("„%1”").arg(fp)), s.nazwanaFp) << t.toStdString();
+        EXPECT_EQ(t.contains(QStringLiteral("„%1”").arg(fgsp)), s.nazwanaFgsp) << t.toStdString();
+    }
+    p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_fundusze_wpisane.png"));
+    p->close();
+}
+
+// A walk writing the insurance date to every person tells once, after it,
+// whose funds' dates it filled; a walk that fails and is rolled back stored
+// none and names none.
+TEST_F(KADforma, AWalkNamesTheFundDatesItFilledOnlyWhenItsWritesAreKept)
+{
+    const auto ubezpieczony = [](const char* nazwisko) {
+        const int id = Osoba(QString::fromUtf8(nazwisko), QStringLiteral("Jan"));
+        for (const auto& [kolumna, wartosc] : {std::pair{"KodZglosz1", "0110"}, std::pair{"KodZglosz2", "0"},
+                                               std::pair{"KodZglosz3", "0"}, std::pair{"ObowUemeryt", "1"}})
+            Ustaw(id, kolumna, QString::fromLatin1(wartosc));
+        return id;
+    };
+    const int adamski = ubezpieczony("Adamski");
+    const int bak = ubezpieczony("Bąk");
+    TCentrala c(nullptr, &FirmaTestu());
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    TzbiorPolDS pola(*p->exDaneSet);
+    TXpole X;
+    X.Pole = TpoleZbioru{&pola, p->exDaneSet->PoleONazwie(QStringLiteral("DataObowUspole"))->Indeks()};
+    X.WarPol = QVariant(DataZQDate(QDate(2026, 3, 1)));
+    const auto fundusze = [&] {
+        QStringList t;
+        for (const ZapisKomunikatu& k : Skrypt().pokazane)
+            if (k.tekst.contains(QStringLiteral("data obowiązku")))
+                t << k.tekst;
+        return t;
+    };
+
+    Skrypt().Wyczysc();
+    EXPECT_EQ(p->UstawPoleWszystkim(X), 2);
+    EXPECT_EQ(fundusze(), QStringList()); // not inside the walk
+    QApplication::processEvents();
+    for (int id : {adamski, bak}) {
+        EXPECT_EQ(Kolumna(id, "DataObowFpracy"), QStringLiteral("2026-03-01"));
+        EXPECT_EQ(Kolumna(id, "DataObowFGSP"), QStringLiteral("2026-03-01"));
+    }
+    ASSERT_EQ(fundusze().size(), 1) << Skrypt().OstatniTekst().toStdString();
+    EXPECT_TRUE(fundusze()[0].contains(QStringLiteral("Adamski")) && fundusze()[0].contains(QStringLiteral("Bąk")))
+        << fundusze()[0].toStdString();
+
+    // Cichy's post fills his dates; Zając's PESEL is a woman's, the walk stops
+    // at his card and nothing of it is kept.
+    const int cichy = ubezpieczony("Cichy");
+    const int zajac = ubezpieczony("Zając");
+    Ustaw(zajac, "Pesel", QStringLiteral("44051401380"));
+    Ustaw(zajac, "PanPani", QStringLiteral("0"));
+    p->OdswiezWidok();
+    Skrypt().Wyczysc();
+    EXPECT_THROW(p->UstawPoleWszystkim(X), EPrzerwanie);
+    QApplication::processEvents();
+    EXPECT_EQ(Kolumna(cichy, "DataObowUspole"), QString());
+    EXPECT_EQ(Kolumna(cichy, "DataObowFpracy"), QString());
+    const QString blad = (QStringList{Skrypt().OstatniTekst()} + Skrypt().bledy).join(QLatin1String(" / "));
+    EXPECT_TRUE(blad.contains(QStringLiteral("Numer PESEL niezgodny z płcią osoby"))) << blad.toStdString();
+    EXPECT_EQ(fundusze(), QStringList());
     p->close();
 }
