@@ -2,7 +2,8 @@
 // The database service: a dated backup copy, compaction or repair of the open
 // firm's database or of the technical database shared by all firms. Both are
 // SQLite files, so repair is always refused; the copy goes through
-// ZapiszKopieBazy (owner-only, never over an existing file).
+// ZapiszKopieBazy (owner-only, never over an existing file nor beside a copy
+// of the same name under way elsewhere).
 #include "database/OpisPolaczenia.h"
 #include "framework/ui/WygladFormy.h"
 

@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <algorithm>
 #include <sqlite3.h>
 
@@ -426,6 +427,19 @@ void UsunPozostalosciKopii(const QString& folder)
         [](const QByteArray&) { return true; });
 }
 
+namespace {
+int PostepKopii(void* robocza)
+{
+    try {
+        if (HakWTrakcieKopiiBazy)
+            HakWTrakcieKopiiBazy(*static_cast<const QString*>(robocza));
+        return 0;
+    } catch (...) {
+        return 1; // nothing crosses the engine: the copy stops
+    }
+}
+} // namespace
+
 void ZapiszKopieBazy(Polaczenie& polaczenie, const QString& plik, bool zastap)
 {
     // The engine copies no database while its own connection holds a change
@@ -434,20 +448,44 @@ void ZapiszKopieBazy(Polaczenie& polaczenie, const QString& plik, bool zastap)
         throw EMojeBledy(QStringLiteral("Nie można teraz wykonać kopii bazy danych: w programie trwa niezakończona "
                                         "zmiana danych.\r\nZakończ (zapisz) albo anuluj edycję, a potem ponów kopię."));
     OdrzucDowiazanie(plik);
+    const auto istnieje = [&plik] {
+        return EMojeBledy(QStringLiteral("Kopia bazy \"%1\" już istnieje - nie zostanie zastąpiona.").arg(plik));
+    };
     if (!zastap && IstniejeWpis(plik))
-        throw EMojeBledy(QStringLiteral("Kopia bazy \"%1\" już istnieje - nie zostanie zastąpiona.").arg(plik));
+        throw istnieje();
     UsunPozostalosciKopii(QFileInfo(plik).absolutePath());
     // The engine takes an empty file as the copy's target and keeps its mode.
-    const QString robocza = plik + QStringLiteral(".tworzenie");
-    QFile::remove(robocza); // a leftover of a broken attempt (a link is removed, not followed)
-    UtworzPustyPlikPrywatny(robocza);
+    // Each copy has its own, held first and only then compared with the
+    // others': of two copies of one name started together at least one sees
+    // the other.
+    TplikRoboczyWlasny robocza(plik, QStringLiteral(".tworzenie"));
+    if (robocza.InnyZapisTegoPliku())
+        throw EMojeBledy(QStringLiteral("Kopia bazy \"%1\" jest właśnie tworzona przez program uruchomiony na tym lub "
+                                        "innym stanowisku - druga kopia o tej nazwie nie zostanie wykonana.\r\n"
+                                        "Poczekaj, aż tamta kopia się zakończy.")
+                             .arg(plik));
+    const QString dziennik = robocza.Sciezka() + QStringLiteral("-journal");
     try {
-        polaczenie.Wykonaj(TtekstSQL("VACUUM INTO ") + TtekstSQL::Wartosc(robocza));
-        // Without zastap the rename itself refuses a target made meanwhile.
-        PrzemianujPlik(robocza, plik, zastap);
+        polaczenie.Polacz();
+        if (HakWTrakcieKopiiBazy)
+            sqlite3_progress_handler(polaczenie.Uchwyt(), 1, PostepKopii, const_cast<QString*>(&robocza.Sciezka()));
+        const auto bezPostepu = qScopeGuard([&polaczenie] {
+            if (polaczenie.Uchwyt())
+                sqlite3_progress_handler(polaczenie.Uchwyt(), 0, nullptr, nullptr);
+        });
+        polaczenie.Wykonaj(TtekstSQL("VACUUM INTO ") + TtekstSQL::Wartosc(robocza.Sciezka()));
+        try {
+            robocza.NadajNazwe(zastap);
+        } catch (const EMojeBledy&) {
+            // A copy of that name finished meanwhile (made where this one
+            // could not see its lock): it stays.
+            if (!zastap && IstniejeWpis(plik))
+                throw istnieje();
+            throw;
+        }
     } catch (...) {
-        QFile::remove(robocza);
-        QFile::remove(robocza + QStringLiteral("-journal"));
+        robocza.Porzuc();
+        QFile::remove(dziennik);
         throw;
     }
 }

@@ -104,20 +104,27 @@ private:
     std::vector<ZbiorDanych*> m_zapisaneWTransakcji;
 };
 
-// A backup copy of the connection's database (VACUUM INTO): built under a
-// working name created owner-only, then renamed onto the target, so the copy
-// is whole or absent and never readable by others. The one way the program
-// copies a database: the statement run directly would leave a file with the
-// umask's mode. An existing target is refused unless zastap asks to replace
-// it; a link as the target is always refused. Raises on failure. Before it
-// the folder is cleared of what copies killed on the way left there
-// (UsunPozostalosciKopii).
+// A backup copy of the connection's database (VACUUM INTO): built in a work
+// file of its own ("<copy>.XXXXXX.tworzenie", TplikRoboczyWlasny: created
+// owner-only and exclusively, held while the copy runs), flushed to disk and
+// only then renamed onto the target, so the copy is whole or absent and never
+// readable by others. The one way the program copies a database: the
+// statement run directly would leave a file with the umask's mode. An
+// existing target is refused unless zastap asks to replace it (by the whole
+// new copy, in one step); a link as the target is always refused. A copy of
+// the same name that another process (another workstation of a shared folder
+// too) is making now is never touched: this one is refused, leaving nothing.
+// Raises on failure. Before it the folder is cleared of what copies killed on
+// the way left there (UsunPozostalosciKopii).
 void ZapiszKopieBazy(Polaczenie& polaczenie, const QString& plik, bool zastap = false);
-// Removes the work files of copies killed half-way ("<copy>.tworzenie" and
-// its "-journal"): only such names, owner-only files of this user, old (the
-// rule of UsunPozostalosciWg: another instance may be copying now), the work
-// file empty or holding a database, the journal whatever it holds once its
-// work file is gone.
+// Called (tests) over and over while the engine copies, with the work file's
+// path; empty in the running program.
+inline std::function<void(const QString& robocza)> HakWTrakcieKopiiBazy;
+// Removes the work files of copies killed half-way ("<copy>.tworzenie", of
+// earlier versions, and "<copy>.XXXXXX.tworzenie", each with its "-journal"):
+// only such names, owner-only files of this user held by no running copy
+// and old (the rule of UsunPozostalosciWg), the work file empty or holding a
+// database, the journal whatever it holds once its work file is gone.
 void UsunPozostalosciKopii(const QString& folder);
 
 // Registers ZNAKIPL and UPPERPL on an open handle (done by Polacz as well).

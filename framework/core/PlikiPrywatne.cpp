@@ -129,10 +129,8 @@ int OtworzBezNazwy(const QByteArray& folder)
 
 bool BezPlikowBezNazwy(int kod) { return kod == EOPNOTSUPP || kod == EISDIR || kod == EINVAL || kod == ENOSYS; }
 
-// A name of the program's one temporary naming beside the file nazwa:
-// ".<nazwa>.XXXXXX", six letters and digits of which one at least is no
-// lower-case letter, so the cleanup never takes it for a user's file.
-QByteArray NazwaTymczasowaObok(const QString& folder, const QString& nazwa)
+// Six random letters and digits, one at least no lower-case letter.
+QByteArray SzescZnakow()
 {
     static constexpr char znaki[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789abcdefghijklmnopqrstuvwxyz";
     QRandomGenerator* los = QRandomGenerator::global();
@@ -140,7 +138,39 @@ QByteArray NazwaTymczasowaObok(const QString& folder, const QString& nazwa)
     for (int i = 0; i < 6; ++i)
         przyrostek[i] = znaki[los->bounded(62)];
     przyrostek[los->bounded(6)] = znaki[los->bounded(36)]; // an upper-case letter or a digit
-    return Nazwa(folder + QStringLiteral("/.") + nazwa + u'.') + przyrostek;
+    return QByteArray(przyrostek, 6);
+}
+
+// A name of the program's one temporary naming beside the file nazwa:
+// ".<nazwa>.XXXXXX", the suffix of SzescZnakow, so the cleanup never takes it
+// for a user's file.
+QByteArray NazwaTymczasowaObok(const QString& folder, const QString& nazwa)
+{
+    return Nazwa(folder + QStringLiteral("/.") + nazwa + u'.') + SzescZnakow();
+}
+
+// The byte a work file's writer holds locked (TplikRoboczyWlasny): past the
+// largest database the engine can write (2^48 bytes), so the lock touches
+// neither the engine's own lock bytes nor data (some network file systems
+// bar writes under another's lock).
+constexpr off_t BajtBlokadyRoboczej = off_t(1) << 62;
+
+struct flock OpisBlokadyRoboczej()
+{
+    struct flock f{};
+    f.l_type = F_WRLCK;
+    f.l_whence = SEEK_SET;
+    f.l_start = BajtBlokadyRoboczej;
+    f.l_len = 1;
+    return f;
+}
+
+// Whether a writer (an open file of any process but this descriptor's own)
+// holds the work file's lock. A file system without locks answers no.
+bool TrzymanyPrzezPiszacego(int fd)
+{
+    struct flock f = OpisBlokadyRoboczej();
+    return ::fcntl(fd, F_OFD_GETLK, &f) == 0 && f.l_type != F_UNLCK;
 }
 
 // Creates a new owner-only file under such a name; its descriptor (the path
@@ -301,13 +331,103 @@ void UsunPozostalosciWg(const QString& folder, const std::function<bool(const QB
         char poczatek[16];
         ssize_t n = -1;
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ja && (st.st_mode & 07777) == 0600
-            && st.st_mtime < granica)
+            && st.st_mtime < granica && !TrzymanyPrzezPiszacego(fd))
             n = ::read(fd, poczatek, sizeof poczatek);
         ::close(fd);
         if (n >= 0 && naglowek(QByteArray(poczatek, static_cast<qsizetype>(n))))
             ::unlinkat(::dirfd(d), w->d_name, 0);
     }
     ::closedir(d);
+}
+
+TplikRoboczyWlasny::TplikRoboczyWlasny(const QString& cel, const QString& przyrostek) : Fcel(cel), Fprzyrostek(przyrostek)
+{
+    WymagajPelnejSciezki(cel);
+    const QString tekst = QStringLiteral("Nie można utworzyć pliku \"%1\" (%2).");
+    for (int proba = 0; proba < 100 && Ffd < 0; ++proba) {
+        const QString sciezka = cel + u'.' + QString::fromLatin1(SzescZnakow()) + przyrostek;
+        Ffd = ::open(Nazwa(sciezka).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (Ffd >= 0)
+            Fsciezka = sciezka;
+        else if (errno != EEXIST)
+            Odmow(tekst, sciezka, errno);
+    }
+    if (Ffd < 0)
+        Odmow(tekst, cel, EEXIST);
+    if (::fchmod(Ffd, 0600) != 0) {
+        const int kod = errno;
+        Porzuc();
+        Odmow(tekst, cel, kod);
+    }
+    // Refused only where the file system keeps no locks: the file is the
+    // writer's own by its name all the same.
+    struct flock f = OpisBlokadyRoboczej();
+    ::fcntl(Ffd, F_OFD_SETLK, &f);
+}
+
+TplikRoboczyWlasny::~TplikRoboczyWlasny() { Porzuc(); }
+
+bool TplikRoboczyWlasny::TenSam() const
+{
+    struct stat moj{}, pod{};
+    return Ffd >= 0 && ::fstat(Ffd, &moj) == 0 && ::lstat(Nazwa(Fsciezka).constData(), &pod) == 0
+           && moj.st_dev == pod.st_dev && moj.st_ino == pod.st_ino;
+}
+
+void TplikRoboczyWlasny::Porzuc()
+{
+    if (Ffd < 0)
+        return;
+    // Removed while still held: no other writer takes it for an orphan meanwhile.
+    if (TenSam())
+        ::unlink(Nazwa(Fsciezka).constData());
+    ::close(Ffd);
+    Ffd = -1;
+}
+
+bool TplikRoboczyWlasny::InnyZapisTegoPliku() const
+{
+    const QFileInfo info(Fcel);
+    const QByteArray poczatek = Nazwa(info.fileName()) + '.';
+    const QByteArray koniec = Nazwa(Fprzyrostek);
+    const QByteArray wlasna = Nazwa(QFileInfo(Fsciezka).fileName());
+    DIR* d = ::opendir(Nazwa(info.absolutePath()).constData());
+    if (!d)
+        return false;
+    bool jest = false;
+    while (const dirent* w = ::readdir(d)) {
+        const QByteArray n(w->d_name);
+        if (n == wlasna || n.size() != poczatek.size() + 6 + koniec.size() || !n.startsWith(poczatek)
+            || !n.endsWith(koniec))
+            continue;
+        const int fd = ::openat(::dirfd(d), w->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        jest = TrzymanyPrzezPiszacego(fd);
+        ::close(fd);
+        if (jest)
+            break;
+    }
+    ::closedir(d);
+    return jest;
+}
+
+void TplikRoboczyWlasny::NadajNazwe(bool zastap)
+{
+    const QString tekst = QStringLiteral("Nie można zapisać pliku \"%1\" (%2).");
+    if (Ffd < 0)
+        Odmow(tekst, Fcel, EBADF);
+    // Only this writer's own file ever takes the name.
+    if (!TenSam())
+        throw EMojeBledy(QStringLiteral("Plik roboczy \"%1\" został w trakcie zapisu usunięty lub podmieniony - "
+                                        "plik \"%2\" nie zostanie zapisany.")
+                             .arg(Fsciezka, Fcel));
+    if (::fsync(Ffd) != 0)
+        Odmow(tekst, Fcel, errno);
+    PrzemianujPlik(Fsciezka, Fcel, zastap);
+    UtrwalFolder(QFileInfo(Fcel).absolutePath());
+    ::close(Ffd);
+    Ffd = -1;
 }
 
 TplikRoboczy OtworzPlikRoboczy(const QString& cel)

@@ -94,10 +94,47 @@ inline std::function<void(const QString& tymczasowy)> HakPrzedNadaniemNazwy;
 void UsunPozostalosciZapisow(const QString& folder);
 inline constexpr int WiekPozostalosciZapisu = 3600;
 // The same rule for another writer's leftovers (a database copy's work file):
-// the owner-only regular files of this user, as old as above, whose name
-// nazwa accepts and whose first bytes (up to 16) naglowek accepts.
+// the owner-only regular files of this user, as old as above, held by no
+// writer (TplikRoboczyWlasny), whose name nazwa accepts and whose first bytes
+// (up to 16) naglowek accepts. The age stays a condition beside the lock: a
+// shared folder's file system may keep another workstation's locks to itself.
 void UsunPozostalosciWg(const QString& folder, const std::function<bool(const QByteArray& nazwa)>& nazwa,
                         const std::function<bool(const QByteArray& poczatek)>& naglowek);
+
+// The work file of a writer that needs a path of its own to build a file in
+// (the engine's database copy), beside the file cel: a new owner-only file
+// "<cel>.XXXXXX<przyrostek>" created exclusively, so no two writers ever
+// share one, and held for the writer's life by an advisory lock that other
+// processes see, on other workstations too where the shared folder's file
+// system carries locks. The lock belongs to the open file, not the process
+// (the engine opening and closing the same file here does not drop it), lies
+// far past any byte a database holds (never in the engine's lock bytes), and
+// goes with the process: a killed writer's file is an orphan at once. Where
+// the file system has no locks the file is made all the same, unheld.
+// Raises EMojeBledy naming cel.
+class TplikRoboczyWlasny {
+public:
+    TplikRoboczyWlasny(const QString& cel, const QString& przyrostek);
+    // Not named: the file removed (only while its path still names this file).
+    ~TplikRoboczyWlasny();
+    TplikRoboczyWlasny(const TplikRoboczyWlasny&) = delete;
+    TplikRoboczyWlasny& operator=(const TplikRoboczyWlasny&) = delete;
+
+    const QString& Sciezka() const { return Fsciezka; }
+    // Another writer holds a work file of the same cel and naming now.
+    bool InnyZapisTegoPliku() const;
+    // Flushes the file to disk and gives it the name cel as PrzemianujPlik
+    // does, only while its path still names this very file; then the folder
+    // is flushed and the lock let go.
+    void NadajNazwe(bool zastap);
+    void Porzuc();
+
+private:
+    QString Fcel, Fprzyrostek, Fsciezka;
+    int Ffd = -1;
+    bool TenSam() const;
+};
+
 // A working file for a writer that needs a path (the PDF of a print), beside
 // the file cel it is meant for, owner-only: unnamed where the file system
 // has such files (read and written through its /proc path, gone with the

@@ -1,5 +1,6 @@
 // Connection description, set-up, pragmas, the Polish collation and UPPERPL.
 #include "BazaTymczasowa.h"
+#include "KopiaWInnymProcesie.h"
 #include "ZestawTestowy.h"
 #include "database/TekstySQL.h"
 #include "database/Zapytania.h"
@@ -168,6 +169,20 @@ TEST(OpisPolaczenia, KopiaBazyTylkoDlaWlascicielaINieZastepujeBezPytania)
     EXPECT_EQ(wartoscA(), QStringLiteral("x,y"));
     EXPECT_EQ(BityPraw(kopia), 0600);
 
+    // A copy of that name finished meanwhile (where this one could not see
+    // it under way) stays as it is, and this one leaves nothing.
+    const QString inna = b.Plik(QStringLiteral("Inna kopia.sqlite"));
+    HakWTrakcieKopiiBazy = [&](const QString&) {
+        if (!IstniejeWpis(inna))
+            QFile::copy(kopia, inna);
+    };
+    EXPECT_EQ(KomunikatBledu([&] { ZapiszKopieBazy(*b.pol, inna); }),
+              QStringLiteral("Kopia bazy \"%1\" już istnieje - nie zostanie zastąpiona.").arg(inna));
+    HakWTrakcieKopiiBazy = nullptr;
+    EXPECT_EQ(QFileInfo(inna).size(), QFileInfo(kopia).size());
+    EXPECT_EQ(QDir(b.katalog.path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("tworzenie")),
+              QStringList());
+
     // While the program's own connection holds a change open the copy says
     // what to do, and nothing is left behind.
     QFile::remove(kopia);
@@ -255,6 +270,91 @@ TEST(OpisPolaczenia, KopiaUsuwaPozostalosciPrzerwanychKopiiWFolderze)
     EXPECT_EQ(sa, oczekiwane);
     EXPECT_TRUE(QFileInfo(b.Plik(QStringLiteral("Kopia 4.sqlite"))).isFile());
     EXPECT_EQ(QFileInfo(b.Plik(QStringLiteral("Kopia 3.sqlite.tworzenie"))).size(), strona.size());
+}
+
+namespace {
+
+// Older than any leftover may be: only a holder's lock keeps it now.
+void Postarz(const QString& plik)
+{
+    const time_t dawno = ::time(nullptr) - 2 * WiekPozostalosciZapisu;
+    const struct timespec t[2] = {{dawno, 0}, {dawno, 0}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(plik).constData(), t, AT_SYMLINK_NOFOLLOW);
+}
+
+QStringList PlikiRobocze(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral("tworzenie"));
+}
+
+// Whole: the engine finds nothing wrong and every row is there.
+void OczekujCalejKopii(const QString& kopia, int wiersze)
+{
+    Polaczenie p;
+    p.BazaDanych = kopia;
+    EXPECT_EQ(p.Wartosc(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    EXPECT_EQ(p.Wartosc(QStringLiteral("SELECT COUNT(*) FROM T")).toInt(), wiersze);
+}
+
+} // namespace
+
+TEST(KopiaBazyPotomek, Kopiuj) { WykonajKopiePotomka(); }
+
+// Two workstations back up one firm into one folder on the same day. The
+// first copy, held half-way in another process, keeps its work file: the
+// second is refused with the program's message (replacing or not) and leaves
+// nothing; a copy to another name clears the folder around it and leaves it
+// though it looks old; the first ends with a whole copy. Killed half-way it
+// leaves nothing under the copy's name, and its work file, an orphan now,
+// goes with the next copy, which is whole.
+TEST(OpisPolaczenia, KopiaTegoSamegoDniaZDrugiegoProcesuNieRuszaTrwajacej)
+{
+    const int wiersze = 2000;
+    for (const bool zabita : {false, true}) {
+        SCOPED_TRACE(zabita ? "killed half-way" : "let go");
+        BazaTymczasowa b;
+        b.Utworz({QStringLiteral("CREATE TABLE T (ID INTEGER PRIMARY KEY, A BLOB)"),
+                  QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                 "INSERT INTO T (A) SELECT randomblob(2000) FROM n")
+                      .arg(wiersze)});
+        QTemporaryDir sygnaly;
+        const QString kopia = b.Plik(QStringLiteral("Firma_2024.03.05.sqlite"));
+        TkopiaWInnymProcesie inna(b.Plik(), kopia, sygnaly.path());
+        const QString robocza = inna.Wstrzymana();
+        ASSERT_FALSE(robocza.isEmpty());
+        const qint64 czesc = QFileInfo(robocza).size();
+        EXPECT_GE(czesc, kCzescKopiiPotomka);
+        const QStringList jej = PlikiRobocze(b.katalog.path()); // the work file, its journal if any
+        ASSERT_TRUE(jej.contains(QFileInfo(robocza).fileName()));
+        for (const QString& p : jej)
+            Postarz(b.Plik(p));
+
+        for (const bool zastap : {false, true}) {
+            const QString blad = KomunikatBledu([&] { ZapiszKopieBazy(*b.pol, kopia, zastap); });
+            EXPECT_TRUE(blad.contains(QStringLiteral("jest właśnie tworzona przez program uruchomiony na tym lub "
+                                                     "innym stanowisku")))
+                << blad.toStdString();
+        }
+        ZapiszKopieBazy(*b.pol, b.Plik(QStringLiteral("Inna.sqlite")));
+        EXPECT_FALSE(IstniejeWpis(kopia));
+        EXPECT_EQ(PlikiRobocze(b.katalog.path()), jej);
+        EXPECT_EQ(QFileInfo(robocza).size(), czesc);
+
+        if (!zabita) {
+            inna.Pusc();
+            EXPECT_TRUE(inna.Skonczona());
+        } else {
+            inna.Zabij();
+            EXPECT_FALSE(IstniejeWpis(kopia));
+            ASSERT_TRUE(QFileInfo(robocza).isFile()) << "the killed copy's work file stays until cleared";
+            for (const QString& p : PlikiRobocze(b.katalog.path()))
+                Postarz(b.Plik(p));
+            ZapiszKopieBazy(*b.pol, kopia);
+        }
+        OczekujCalejKopii(kopia, wiersze);
+        EXPECT_EQ(BityPraw(kopia), 0600);
+        EXPECT_EQ(PlikiRobocze(b.katalog.path()), QStringList());
+    }
 }
 
 namespace {

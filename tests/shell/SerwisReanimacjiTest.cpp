@@ -1,6 +1,7 @@
 // The database service: dated backup copies, compaction and the refused
 // repair, on a firm database and the technical one of a fresh program folder.
 #include "../database/FirmaTestowa.h"
+#include "../database/KopiaWInnymProcesie.h"
 #include "DzisTestowy.h"
 #include "Modalne.h"
 #include "SkryptDialogowPlikow.h"
@@ -8,6 +9,7 @@
 
 #include "database/dostep/Polaczenie.h"
 #include "framework/core/DataSeryjna.h"
+#include "framework/core/PlikiPrywatne.h"
 #include "framework/core/System.h"
 #include "shell/Centrala.h"
 #include "shell/SerwisReanimacji.h"
@@ -98,6 +100,41 @@ TEST_F(SerwisReanimacji, TheBackupIsDatedWithTheStartDayOwnerOnlyAndNeverReplace
     EXPECT_EQ(Kopia(s, folder, 1), QStringLiteral("Wykonano kopię zapasową bazy danych:\r") + techn);
     EXPECT_EQ(Wiersze(techn, "TBL_TYPYSKLADN"),
               BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_TYPYSKLADN")).toInt());
+}
+
+TEST(KopiaBazyPotomek, Kopiuj) { WykonajKopiePotomka(); }
+
+// The firm's copy of the day is being made at another workstation: the
+// window says this one was not made and why, and the other ends whole.
+TEST_F(SerwisReanimacji, TheSameDaysBackupUnderWayElsewhereIsReportedAndLeftToFinish)
+{
+    Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    Polaczenie* baza = FirmaTestu().Baza();
+    baza->Wykonaj(TtekstSQL("CREATE TABLE BALAST (A BLOB)"));
+    baza->Wykonaj(TtekstSQL("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                            "INSERT INTO BALAST SELECT randomblob(2000) FROM n"));
+    const QString cel = kopie.path() + QStringLiteral("/Firma_2024.03.05.sqlite");
+    QTemporaryDir sygnaly;
+    TkopiaWInnymProcesie inna(FirmaTestu().Plik(), cel, sygnaly.path());
+    const QString robocza = inna.Wstrzymana();
+    ASSERT_FALSE(robocza.isEmpty());
+    const qint64 czesc = QFileInfo(robocza).size();
+
+    TservisReanimac s(nullptr, FirmaTestu());
+    EXPECT_EQ(Kopia(s, kopie.path()), QStringLiteral("NIE wykonano kopii zapasowej z powodu błędu."));
+    EXPECT_EQ(Skrypt().pokazane.back().ikona, Tikony::icError);
+    EXPECT_TRUE(OstatniBlad().contains(QStringLiteral("\"%1\" jest właśnie tworzona przez program uruchomiony na "
+                                                      "tym lub innym stanowisku")
+                                           .arg(cel)))
+        << OstatniBlad().toStdString();
+    EXPECT_FALSE(IstniejeWpis(cel));
+    EXPECT_EQ(QFileInfo(robocza).size(), czesc);
+
+    inna.Pusc();
+    EXPECT_TRUE(inna.Skonczona());
+    EXPECT_EQ(Wiersze(cel, "BALAST"), 1000);
+    EXPECT_EQ(Wiersze(cel, "TBL_KADRY"), 1);
+    EXPECT_EQ(QDir(kopie.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(cel).fileName()});
 }
 
 TEST_F(SerwisReanimacji, RefusalsComeBeforeTheBusyStateAndWriteNothing)
