@@ -141,6 +141,7 @@ TrekordPlac TFunkcjePlacowe::SumyGlobal()
     if (!place->Aktywny())
         return suma;
     place->Pierwszy();
+    TspacerOdczytu spacer(Fparam.MP);
     while (FindWyplata())
         Dosumuj(suma, Frek);
     return suma;

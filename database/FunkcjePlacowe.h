@@ -43,6 +43,33 @@ public:
     virtual const TwartosciFirmy& Wartosci() const = 0;
     // The pay-component catalogue the payments are read and summed by.
     virtual const TkatalogSkladnikow& Katalog() const = 0;
+    // A walk that only reads many payments, for its length (TspacerOdczytu):
+    // the persons' HR data its payments carry are read once, at its start.
+    // Outside one each payment's person is read as HR holds it then.
+    virtual void ZacznijSpacerOdczytu() {}
+    virtual void ZakonczSpacerOdczytu() {}
+};
+
+// Opens a walk that only reads on a source (none: nothing) for its scope.
+// Never around a calculation: a payment recalculated inside it would go by
+// HR as it stood at the walk's start.
+class TspacerOdczytu {
+public:
+    explicit TspacerOdczytu(IzrodloWyplat* zrodlo) : Fzrodlo(zrodlo)
+    {
+        if (Fzrodlo)
+            Fzrodlo->ZacznijSpacerOdczytu();
+    }
+    ~TspacerOdczytu()
+    {
+        if (Fzrodlo)
+            Fzrodlo->ZakonczSpacerOdczytu();
+    }
+    TspacerOdczytu(const TspacerOdczytu&) = delete;
+    TspacerOdczytu& operator=(const TspacerOdczytu&) = delete;
+
+private:
+    IzrodloWyplat* Fzrodlo;
 };
 
 // The parameters a payroll window hands to its tools and reports. It borrows

@@ -402,7 +402,7 @@ QHash<int, TrekordKadr> TModulKadry::KadryFunduszuPracy(Polaczenie* baza, int id
     return osoby;
 }
 
-bool TwiekOsobyKadr::Czytaj(int idOsoby, TDataSeryjna& urodzony, bool& kobieta, bool wszystkie)
+bool TwiekOsobyKadr::Czytaj(int idOsoby, TDataSeryjna& urodzony, bool& kobieta, bool zeSpaceru)
 {
     urodzony = 0;
     kobieta = false;
@@ -411,22 +411,19 @@ bool TwiekOsobyKadr::Czytaj(int idOsoby, TDataSeryjna& urodzony, bool& kobieta, 
                                         QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, k + 1)))),
                      ZnacznikKolumnyKadr(st, k + 2)};
     };
-    if (Fwersja && *Fwersja != Fbaza->WersjaOstatniegoOdczytu())
-        Fwersja.reset();
-    if (!Fwersja && wszystkie && !Fbaza->WTransakcji()) {
-        // Each statement outside a transaction locks the file anew: a walk
-        // reads them all at once.
-        Fosoby.clear();
-        Wyrazenie w;
-        w.PrzygotujWewnetrzne(Fbaza, QStringLiteral("SELECT IDOSOBY, Urodzony, Pesel, PanPani FROM TBL_KADRY"));
-        while (w.Krok())
-            Fosoby.insert(sqlite3_column_int(w.Uchwyt(), 0), wiek(w.Uchwyt(), 1));
-        w.Zwolnij();
-        Fwersja = Fbaza->WersjaOstatniegoOdczytu();
-    }
-    if (Fwersja) {
-        const auto o = Fosoby.constFind(idOsoby);
-        if (o == Fosoby.constEnd())
+    if (Fspacery > 0 && zeSpaceru) {
+        if (!Fosoby) {
+            // Each statement outside a transaction locks the file anew and
+            // looks for other connections' commits: a walk reads them all at once.
+            QHash<int, Twiek> osoby;
+            Wyrazenie w;
+            w.PrzygotujWewnetrzne(Fbaza, QStringLiteral("SELECT IDOSOBY, Urodzony, Pesel, PanPani FROM TBL_KADRY"));
+            while (w.Krok())
+                osoby.insert(sqlite3_column_int(w.Uchwyt(), 0), wiek(w.Uchwyt(), 1));
+            Fosoby = std::move(osoby);
+        }
+        const auto o = Fosoby->constFind(idOsoby);
+        if (o == Fosoby->constEnd())
             return false;
         urodzony = o->urodzony;
         kobieta = o->kobieta;
@@ -445,6 +442,12 @@ bool TwiekOsobyKadr::Czytaj(int idOsoby, TDataSeryjna& urodzony, bool& kobieta, 
     }
     Fzapytanie.Resetuj();
     return jest;
+}
+
+void TwiekOsobyKadr::ZakonczSpacer()
+{
+    if (Fspacery > 0 && --Fspacery == 0)
+        Fosoby.reset();
 }
 
 // ---- templates ----

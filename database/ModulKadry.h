@@ -9,10 +9,8 @@
 #include "domain/RekordKadr.h"
 
 #include <QHash>
-#include <optional>
-
-#include <QHash>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 enum TsekcRekKadr { srk_Standard = 0, srk_BezTresci = 1, srk_Zrelacjami = 2 };
@@ -77,15 +75,22 @@ private:
 };
 
 // The date of birth (the PESEL's where the record holds none) and the sex HR
-// holds for a person: a payment is calculated by its person's age. A walk over
-// many payments (wszystkie) reads every person's in one pass and keeps them
-// while nothing is written and no other connection commits; inside a
-// transaction, or for a single payment, the one person is read alone.
+// holds for a person: a payment is calculated by its person's age. A read
+// takes the one person as HR holds it at that moment, other workstations'
+// commits included, so every calculation goes by HR as committed when it
+// runs. A walk that only reads many payments opens itself for its length
+// (ZacznijSpacer / ZakonczSpacer, which nest): its first read takes every
+// person at once and its later reads are answered from that, so the whole
+// walk goes by HR as it stood at its start; what it read is dropped when the
+// last walk open ends.
 class TwiekOsobyKadr {
 public:
     explicit TwiekOsobyKadr(Polaczenie* baza) : Fbaza(baza) {}
-    // false (urodzony 0) when HR holds no such person.
-    bool Czytaj(int idOsoby, TDataSeryjna& urodzony, bool& kobieta, bool wszystkie);
+    // false (urodzony 0) when HR holds no such person. Inside a walk the
+    // walk's read answers, unless zeSpaceru is false (a calculation).
+    bool Czytaj(int idOsoby, TDataSeryjna& urodzony, bool& kobieta, bool zeSpaceru = true);
+    void ZacznijSpacer() { ++Fspacery; }
+    void ZakonczSpacer();
 
 private:
     struct Twiek {
@@ -94,6 +99,6 @@ private:
     };
     Polaczenie* Fbaza;
     Wyrazenie Fzapytanie;
-    QHash<int, Twiek> Fosoby;
-    std::optional<Polaczenie::TwersjaDanych> Fwersja; // what Fosoby was read at
+    int Fspacery = 0;
+    std::optional<QHash<int, Twiek>> Fosoby; // every person, read by the walks open
 };

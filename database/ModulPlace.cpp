@@ -330,13 +330,25 @@ TrekordPlac TModulPlace::Czytaj(unsigned czesci, unsigned tryb, bool wiek)
     R.Godnosc = WydajGodnosc();
     if (!(czesci & cw_BezTresci))
         R.NazwaListy = NazwaListyWiersza();
-    if (wiek && (czesci & cw_Ubezp)) {
-        if (!FwiekOsob)
-            FwiekOsob = std::make_unique<TwiekOsobyKadr>(Baza());
-        FwiekOsob->Czytaj(R.Godnosc.IDosoby, R.UrodzonyOsoby, R.KobietaOsoby,
-                          Place->Stan() == TstanZbioru::Przegladanie);
-    }
+    // A calculation reads its person afresh, inside a walk too.
+    if (wiek && (czesci & cw_Ubezp))
+        WiekOsob().Czytaj(R.Godnosc.IDosoby, R.UrodzonyOsoby, R.KobietaOsoby, !(tryb & tw_Kalk));
     return R;
+}
+
+TwiekOsobyKadr& TModulPlace::WiekOsob()
+{
+    if (!FwiekOsob)
+        FwiekOsob = std::make_unique<TwiekOsobyKadr>(Baza());
+    return *FwiekOsob;
+}
+
+void TModulPlace::ZacznijSpacerOdczytu() { WiekOsob().ZacznijSpacer(); }
+
+void TModulPlace::ZakonczSpacerOdczytu()
+{
+    if (FwiekOsob)
+        FwiekOsob->ZakonczSpacer();
 }
 
 QString TModulPlace::NazwaListyWiersza() const
@@ -528,6 +540,7 @@ void TModulPlace::WydajPrzelewyWyplat(std::vector<TprzelewWyplaty>& W)
 
 void TModulPlace::PrzejdzWyplaty(const std::vector<size_t>& pozycje, const std::function<void(TrekordPlac&)>& f)
 {
+    TspacerOdczytu spacer(this);
     ZamrozenieModulPlace z(Place);
     PamietajZnacznik();
     Place->Pierwszy(); // a closed dataset raises here, even with no position given
@@ -563,6 +576,7 @@ void WydajPaczkeListy(int idListy, TpaczkaPlacowa& Paczka, TMPstatus& Status, Po
     m->OtworzListePlac(idListy, false);
     Status = m->FMPstatus;
     m->SortujPoKolejno();
+    TspacerOdczytu spacer(m.get());
     int lp = 0;
     for (m->Place->Pierwszy(); !m->Place->Eof(); m->Place->Nastepny()) {
         TrekordPlac R = m->RplacyKompletny();

@@ -74,6 +74,8 @@ public:
         TModPlacePrv::OtworzZestawWarunkowo(OpisTablicy.IDZESTAWY);
     }
     TMPstatus StatusWyplat() const override { return FMPstatus; }
+    void ZacznijSpacerOdczytu() override;
+    void ZakonczSpacerOdczytu() override;
 
     // --- user writes, each followed by a recalculation ---
     void RnotujOpisowe(TrekordPlac& R) { Notuj(R, cw_Opisy); }
@@ -119,7 +121,7 @@ public:
     void WydajPrzelewyWyplat(std::vector<TprzelewWyplaty>& W);
     // The payments at the view positions given (from 0), each read whole with
     // its number (position + 1) and handed to f in that order; the cursor is
-    // put back afterwards.
+    // put back afterwards. A walk that only reads: f recalculates nothing.
     void PrzejdzWyplaty(const std::vector<size_t>& pozycje, const std::function<void(TrekordPlac&)>& f);
     void InicjujOpisyPol();
 
@@ -169,9 +171,12 @@ private:
     const TparametryPlac* Fparametry;
     const TwartosciFirmy* Fwartosci;
     // A record read with its contribution lines carries its person's age
-    // from HR (wiek), as the calculation needs it.
+    // from HR (wiek), as the calculation needs it: as HR holds it when read,
+    // inside a walk that only reads as HR held it at the walk's start (a
+    // read for calculation, tw_Kalk, always as HR holds it when read).
     TrekordPlac Czytaj(unsigned czesci, unsigned tryb, bool wiek = true);
     std::unique_ptr<TwiekOsobyKadr> FwiekOsob;
+    TwiekOsobyKadr& WiekOsob();
     QString NazwaListyWiersza() const;
     void Notuj(TrekordPlac& R, unsigned czesci);
     // False when the edit step failed (read-only, closed).

@@ -419,6 +419,7 @@ bool TdokumentListy::DokumentyGrupy(const TopisDokumentu& opis)
         ZbiorDanych* ds;
         ~Wlacz() { ds->WlaczKontrolki(); }
     } wlacz{ds};
+    TspacerOdczytu spacer(&M);
     ds->Pierwszy();
     while (!ds->Eof() && !(czekaj && czekaj->Fanulowano)) {
         F.Frek.Czysc();

@@ -296,6 +296,8 @@ void TLisDrukuj::Przebieg()
     Flicznik = 0;
     if (Fwybor.ZakresDruku != 0)
         Z->Pierwszy();
+    // The current payment alone reads its person alone.
+    TspacerOdczytu spacer(Fwybor.ZakresDruku != 0 ? FMP : nullptr);
     while (!Z->Eof() && !Z->Pusty()) {
         ++Flicznik;
         FMP->RplacyKompletny(FrekPlac);

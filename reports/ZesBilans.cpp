@@ -204,6 +204,7 @@ void TzesBilans::SumujOsoby()
     const TparametryPlac& P = FMP->ParametryObliczen();
     ZbiorDanych* ds = FMP->Place;
     ds->Pierwszy();
+    TspacerOdczytu spacer(FMP);
     TosobaBilansu* osoba = nullptr;
     bool nierezydent = false, obcy = false;
     int bledy = 0;

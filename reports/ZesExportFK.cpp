@@ -276,6 +276,8 @@ void TzesExportFK::Eksportuj(TModulPlace& MP)
     FdajTyt = cbTytuly->isChecked();
     Fexport.Inicjuj(FdajTyt, cbTekst->isChecked() ? 2 : 0, QString(), QString());
     Flista.clear();
+    // Every section of the file goes by HR as it stood when the export began.
+    TspacerOdczytu spacer(&MP);
     // The package's groups from the keys alone; the payments are then read
     // one at a time, in the order of the rows: a large set is never held
     // in memory whole.

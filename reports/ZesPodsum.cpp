@@ -205,6 +205,8 @@ void TzesPodsum::SumujWyplaty()
     } else {
         ds->Pierwszy();
     }
+    // One person's few payments read their person each.
+    TspacerOdczytu spacer(FdlaOsoby ? nullptr : FMP);
     // First-in-column flags of the current person, and over both columns.
     std::array<std::array<bool, op_Ile>, 2> pierwszy{};
     std::array<bool, op_Ile> pierwszyRazem{};

@@ -331,16 +331,6 @@ Polaczenie::TwersjaDanych Polaczenie::WersjaDanych()
     return {static_cast<qint64>(sqlite3_total_changes64(m_db)), LiczbaPragmy("data_version")};
 }
 
-Polaczenie::TwersjaDanych Polaczenie::WersjaOstatniegoOdczytu() const
-{
-    if (!m_db)
-        return {};
-    unsigned int inne = 0;
-    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, &inne) != SQLITE_OK)
-        return {};
-    return {static_cast<qint64>(sqlite3_total_changes64(m_db)), static_cast<qint64>(inne)};
-}
-
 bool Polaczenie::WTransakcji() const { return m_db && !sqlite3_get_autocommit(m_db); }
 
 void Polaczenie::RozpocznijTransakcje()

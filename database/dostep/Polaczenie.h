@@ -76,9 +76,6 @@ public:
         bool operator==(const TwersjaDanych&) const = default;
     };
     TwersjaDanych WersjaDanych();
-    // The same without a statement: other connections' commits as of this
-    // connection's last read.
-    TwersjaDanych WersjaOstatniegoOdczytu() const;
 
     void RozpocznijTransakcje(); // raises when a transaction is running
     void ZatwierdzTransakcje();

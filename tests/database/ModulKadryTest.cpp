@@ -490,49 +490,60 @@ TEST_F(ModulKadry, TrybPelnyZnakiIEksport)
 } // namespace
 
 // A person's date of birth (the PESEL's where none) and sex as a payment's
-// calculation reads them: alone, or all at once for a walk, and then kept
-// only until this connection writes or reads another connection's commit.
-TEST(WiekOsobyKadr, AWalkReadsEveryPersonOnceAndSeesEveryLaterChange)
+// calculation reads them: each read as HR holds it then, another connection's
+// commit included though this one has read nothing since; inside a walk that
+// only reads, from every person's read once at the walk's first read, unless
+// the read is a calculation's.
+TEST(WiekOsobyKadr, EachReadSeesHRAsCommittedAndAWalkReadsEveryPersonOnceAtItsStart)
 {
     BazaTymczasowa b;
     b.Utworz({QStringLiteral("CREATE TABLE TBL_KADRY (IDOSOBY INTEGER PRIMARY KEY, Urodzony TEXT, Pesel TEXT, "
                              "PanPani TEXT NOT NULL DEFAULT '0')"),
               QStringLiteral("INSERT INTO TBL_KADRY VALUES (1, '1960-02-01', '', '0'), (2, NULL, '70040400029', '1')")});
     const auto data = [](int r, int m, int d) { return DataZQDate(QDate(r, m, d)); };
-    for (const bool wszystkie : {false, true}) {
-        SCOPED_TRACE(wszystkie ? "a walk" : "one payment");
-        b.pol->Wykonaj(QStringLiteral("UPDATE TBL_KADRY SET Urodzony = '1960-02-01' WHERE IDOSOBY = 1"));
-        TwiekOsobyKadr w(b.pol.get());
-        TDataSeryjna urodzony = -1;
-        bool kobieta = true;
-        ASSERT_TRUE(w.Czytaj(1, urodzony, kobieta, wszystkie));
-        EXPECT_EQ(urodzony, data(1960, 2, 1));
-        EXPECT_FALSE(kobieta);
-        ASSERT_TRUE(w.Czytaj(2, urodzony, kobieta, wszystkie));
-        EXPECT_EQ(urodzony, data(1970, 4, 4));
-        EXPECT_TRUE(kobieta);
-        EXPECT_FALSE(w.Czytaj(3, urodzony, kobieta, wszystkie));
-        EXPECT_EQ(urodzony, 0);
+    auto drugie = std::make_unique<Polaczenie>();
+    TopisPolaczenia opis;
+    opis.Rodzaj = BazySQLite;
+    opis.PlikBD = b.Plik();
+    TparamPolaczenia par;
+    par.KonfigurujConn(opis, drugie.get());
+    drugie->Polacz();
+    TwiekOsobyKadr w(b.pol.get());
+    TDataSeryjna urodzony = -1;
+    bool kobieta = true;
+    ASSERT_TRUE(w.Czytaj(1, urodzony, kobieta));
+    EXPECT_EQ(urodzony, data(1960, 2, 1));
+    EXPECT_FALSE(kobieta);
+    ASSERT_TRUE(w.Czytaj(2, urodzony, kobieta));
+    EXPECT_EQ(urodzony, data(1970, 4, 4));
+    EXPECT_TRUE(kobieta);
+    EXPECT_FALSE(w.Czytaj(3, urodzony, kobieta));
+    EXPECT_EQ(urodzony, 0);
+    drugie->Wykonaj(QStringLiteral("UPDATE TBL_KADRY SET Urodzony = '1962-04-02', PanPani = '1' WHERE IDOSOBY = 1"));
+    ASSERT_TRUE(w.Czytaj(1, urodzony, kobieta));
+    EXPECT_EQ(urodzony, data(1962, 4, 2));
+    EXPECT_TRUE(kobieta);
 
-        // This connection's own write.
-        b.pol->Wykonaj(QStringLiteral("UPDATE TBL_KADRY SET Urodzony = '1961-03-01' WHERE IDOSOBY = 1"));
-        ASSERT_TRUE(w.Czytaj(1, urodzony, kobieta, wszystkie));
-        EXPECT_EQ(urodzony, data(1961, 3, 1));
-
-        // Another workstation's commit, seen from this connection's next read on.
-        auto drugie = std::make_unique<Polaczenie>();
-        TopisPolaczenia opis;
-        opis.Rodzaj = BazySQLite;
-        opis.PlikBD = b.Plik();
-        TparamPolaczenia par;
-        par.KonfigurujConn(opis, drugie.get());
-        drugie->Polacz();
-        drugie->Wykonaj(QStringLiteral("UPDATE TBL_KADRY SET Urodzony = '1962-04-02', PanPani = '1' WHERE IDOSOBY = 1"));
-        drugie.reset();
-        EXPECT_EQ(b.pol->Wartosc(QStringLiteral("SELECT COUNT(*) FROM TBL_KADRY")).toInt(), 2);
-        ASSERT_TRUE(w.Czytaj(1, urodzony, kobieta, wszystkie));
-        EXPECT_EQ(urodzony, data(1962, 4, 2));
-        EXPECT_TRUE(kobieta);
-        b.pol->Wykonaj(QStringLiteral("UPDATE TBL_KADRY SET PanPani = '0' WHERE IDOSOBY = 1"));
-    }
+    // A walk within a walk: one read, at the first person asked for.
+    w.ZacznijSpacer();
+    w.ZacznijSpacer();
+    ASSERT_TRUE(w.Czytaj(2, urodzony, kobieta));
+    drugie->Wykonaj(QStringLiteral("UPDATE TBL_KADRY SET Urodzony = '1963-05-03' WHERE IDOSOBY = 1"));
+    drugie->Wykonaj(QStringLiteral("INSERT INTO TBL_KADRY VALUES (3, '1990-01-01', '', '0')"));
+    ASSERT_TRUE(w.Czytaj(1, urodzony, kobieta));
+    EXPECT_EQ(urodzony, data(1962, 4, 2));
+    EXPECT_FALSE(w.Czytaj(3, urodzony, kobieta));
+    ASSERT_TRUE(w.Czytaj(1, urodzony, kobieta, false));
+    EXPECT_EQ(urodzony, data(1963, 5, 3));
+    w.ZakonczSpacer();
+    ASSERT_TRUE(w.Czytaj(1, urodzony, kobieta));
+    EXPECT_EQ(urodzony, data(1962, 4, 2));
+    w.ZakonczSpacer();
+    ASSERT_TRUE(w.Czytaj(1, urodzony, kobieta));
+    EXPECT_EQ(urodzony, data(1963, 5, 3));
+    // The next walk reads anew.
+    w.ZacznijSpacer();
+    ASSERT_TRUE(w.Czytaj(3, urodzony, kobieta));
+    EXPECT_EQ(urodzony, data(1990, 1, 1));
+    w.ZakonczSpacer();
 }

@@ -371,6 +371,67 @@ TEST_F(WspolbieznoscPlac, OdrzuconyZapisWyplatyPrzeliczonyZObuZmian)
     }
 }
 
+// Another workstation enters a man's date of birth, 1960-01-01, and later
+// clears it, while the list stands open here on his March 2025 payment and
+// this connection reads nothing in between. Each calculation goes by HR as
+// committed when it runs: past 60 he owes neither the Labour Fund nor FGŚP,
+// without the date both are due on 5 000,00 (2,45 % = 122,50 and
+// 0,10 % = 5,00). So for the row recalculated and posted, for an edit
+// posted, and for a payment calculated only to be shown.
+TEST_F(WspolbieznoscPlac, WyliczenieIdzieZaDataUrodzeniaZapisanaNaInnymStanowisku)
+{
+    using Tfundusze = std::pair<double, double>;
+    const auto zapisane = [](int id) {
+        return Tfundusze{Zapisana(id, "WartFunPra").toDouble(), Zapisana(id, "WartFgwrSw").toDouble()};
+    };
+    struct Tprzypadek {
+        const char* jak;
+        std::function<Tfundusze(TModulPlace&, int)> wylicz;
+    };
+    const Tprzypadek tabela[] = {
+        {"przeliczenie wiersza",
+         [&](TModulPlace& m, int id) {
+             m.PrzeliczWiersz();
+             if (m.Place->JestEdycja())
+                 m.Place->Zatwierdz();
+             return zapisane(id);
+         }},
+        {"edycja i zapis",
+         [&](TModulPlace& m, int id) {
+             m.Place->Edytuj();
+             m.PoleP(QStringLiteral("DniRobocze"))->UstawLiczbe(Kwota(m, "DniRobocze") == 21 ? 20 : 21);
+             m.Place->Zatwierdz();
+             return zapisane(id);
+         }},
+        {"wypłata wyliczona do pokazania",
+         [](TModulPlace& m, int) {
+             TrekordPlac R;
+             m.WydajPrzeliczony(UstawFmwAktual, R);
+             return Tfundusze{R.Ubezpiecze[ru_FunPra].WarRazem, R.Ubezpiecze[ru_FunGwS].WarRazem};
+         }},
+    };
+    const auto oczekuj = [](const Tfundusze& f, double fp, double fgsp) {
+        EXPECT_DOUBLE_EQ(f.first, fp);
+        EXPECT_DOUBLE_EQ(f.second, fgsp);
+    };
+    for (const Tprzypadek& t : tabela) {
+        SCOPED_TRACE(t.jak);
+        const int id = NowaWyplata(QString::fromUtf8(t.jak));
+        const int osoba = Zapisana(id, "IDOSOBY").toInt();
+        auto m = ModulNaWyplacie(id);
+        oczekuj(t.wylicz(*m, id), 122.50, 5.00);
+        const auto urodzony = [&](const QVariant& data) {
+            auto drugie = DrugiePolaczenie(FirmaTestu().Plik());
+            drugie->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Urodzony = ") + TtekstSQL::Wartosc(data)
+                            + TtekstSQL(" WHERE IDOSOBY = ") + TtekstSQL::Wartosc(osoba));
+        };
+        urodzony(QStringLiteral("1960-01-01"));
+        oczekuj(t.wylicz(*m, id), 0, 0);
+        urodzony(QVariant());
+        oczekuj(t.wylicz(*m, id), 122.50, 5.00);
+    }
+}
+
 // Another writer (a tool, raw SQL on a second connection) changes one column
 // the clerk's post does not write. The row's version, raised for it by the
 // trigger, refuses the post; the post after the row is read again stores

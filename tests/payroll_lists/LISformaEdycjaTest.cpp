@@ -164,6 +164,61 @@ TEST_F(PlanszaListy, APostRefusedForAnotherWorkstationsChangeShowsThePaymentReca
     Zamknij(p);
 }
 
+// The list stands open on a man's 6 000,00 payment of March 2025, stored with
+// the Labour Fund (147,00) and FGŚP (6,00), when another workstation enters
+// his date of birth, 1960-01-01: past 60 he owes neither. "Przelicz aktualne
+// nazwisko" recalculates the payment without them the first time, and the
+// post stores it so; with them again the first time after the date is
+// cleared.
+TEST_F(PlanszaListy, RecalculatingThePersonGoesByTheDateOfBirthAnotherWorkstationHasJustStored)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa);
+    const int osoba = Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    const qint64 a = WyplataWyliczona(idListy, nazwa, osoba, 6000, tp_Pensja, SchematEtatBezPPK());
+    ASSERT_DOUBLE_EQ(Kolumna(a, "WartFunPra"), 147);
+    ASSERT_DOUBLE_EQ(Kolumna(a, "WartFgwrSw"), 6);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    p->exDaneSet->Pierwszy();
+    ASSERT_EQ(p->MP->PlaceIDWYPLATY->Calkowita(), a);
+    p->exStronice->setCurrentIndex(p->Strony->IndeksStrony(TstronyPlac::stZUS2));
+    QApplication::processEvents();
+    QAction* przelicz = AkcjaListy(*p, QStringLiteral("AkcjaLiczOsobe"));
+    ASSERT_NE(przelicz, nullptr);
+
+    struct Tprzypadek {
+        QVariant urodzony;
+        double fp, fgsp;
+    };
+    for (const Tprzypadek& t : {Tprzypadek{QStringLiteral("1960-01-01"), 0, 0}, Tprzypadek{QVariant(), 147, 6}}) {
+        SCOPED_TRACE(t.urodzony.toString().toStdString());
+        {
+            Polaczenie drugie;
+            TopisPolaczenia opis;
+            opis.Rodzaj = BazySQLite;
+            opis.PlikBD = FirmaTestu().Plik();
+            TparamPolaczenia par;
+            par.KonfigurujConn(opis, &drugie);
+            drugie.Polacz();
+            drugie.Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Urodzony = ") + TtekstSQL::Wartosc(t.urodzony)
+                           + TtekstSQL(" WHERE IDOSOBY = ") + TtekstSQL::Wartosc(osoba));
+        }
+        przelicz->trigger();
+        QApplication::processEvents();
+        // Recalculated, the payment waits in edit for the clerk's post.
+        ASSERT_TRUE(p->exDaneSet->JestEdycja());
+        p->ZapiszZmiany();
+        QApplication::processEvents();
+        EXPECT_FALSE(p->exDaneSet->JestEdycja());
+        EXPECT_DOUBLE_EQ(Kolumna(a, "WartFunPra"), t.fp);
+        EXPECT_DOUBLE_EQ(Kolumna(a, "WartFgwrSw"), t.fgsp);
+    }
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    EXPECT_TRUE(p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ListaPrzeliczonaPoDacieUrodzenia.png")));
+    Zamknij(p);
+}
+
 TEST_F(PlanszaListy, APaymentOfTheFirst2022FormatSaysOnceThatItCannotBeRecalculatedAndKeepsItsValues)
 {
     QString nazwa;
