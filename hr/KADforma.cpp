@@ -141,11 +141,11 @@ const char* const kInfoZus =
     "zmieniono tytuł, datę ubezpieczeń obowiązkowych lub to|ubezpieczenie, wpisuje datę ubezpieczeń w puste daty "
     "obowiązku|obu funduszy (bez odroczenia).|Osobie zwolnionej z opłacania składki wyczyść datę obowiązku|albo wpisz datę odroczenia.| |";
 const char* const kInfoBanki =
-    "@TWyszukiwanie banków| |Otwórz spis banków przyciskiem obok, znajdź bank i przeciągnij|go myszką na ramkę "
-    "\"Bank\" tej karty.| |";
+    "@TWyszukiwanie banków| |Otwórz spis banków przyciskiem \"Spis banków\" pod polami ramki,|znajdź bank "
+    "i przeciągnij go myszką na ramkę \"Bank\" tej karty.| |";
 const char* const kInfoUrzedy =
-    "@TWyszukiwanie urzędów| |Otwórz spis urzędów przyciskiem obok, znajdź urząd i przeciągnij|go myszką na ramkę "
-    "\"Urząd skarbowy\" tej karty.| |";
+    "@TWyszukiwanie urzędów| |Otwórz spis urzędów przyciskiem \"Spis urzędów\" pod polami ramki,|znajdź urząd "
+    "i przeciągnij go myszką na ramkę \"Urząd skarbowy\" tej karty.| |";
 
 // Help topics of the pages by caption; any other page has the list's topic.
 const std::pair<const char*, int> kTematyStron[] = {
