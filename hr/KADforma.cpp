@@ -145,11 +145,11 @@ const char* const kInfoZus =
     "pusta,|dopóki karta ma to ubezpieczenie; zapis, który je przywraca|(np. po wyczyszczeniu daty ubezpieczeń), "
     "wpisze ją znowu.| |";
 const char* const kInfoBanki =
-    "@TWyszukiwanie banków| |Otwórz spis banków przyciskiem obok, znajdź bank i przeciągnij|go myszką na ramkę "
-    "\"Bank\" tej karty.| |";
+    "@TWyszukiwanie banków| |Otwórz spis banków przyciskiem \"Spis banków\" pod polami ramki,|znajdź bank "
+    "i przeciągnij go myszką na ramkę \"Bank\" tej karty.| |";
 const char* const kInfoUrzedy =
-    "@TWyszukiwanie urzędów| |Otwórz spis urzędów przyciskiem obok, znajdź urząd i przeciągnij|go myszką na ramkę "
-    "\"Urząd skarbowy\" tej karty.| |";
+    "@TWyszukiwanie urzędów| |Otwórz spis urzędów przyciskiem \"Spis urzędów\" pod polami ramki,|znajdź urząd "
+    "i przeciągnij go myszką na ramkę \"Urząd skarbowy\" tej karty.| |";
 
 // Help topics of the pages by caption; any other page has the list's topic.
 const std::pair<const char*, int> kTematyStron[] = {

@@ -176,7 +176,7 @@ TOpisSklaEdyc::TOpisSklaEdyc(QWidget* wlasciciel, TModulSkladn* modul, int tryb,
     ESymbol = new QLineEdit;
     ESymbol->setObjectName(QStringLiteral("ESymbol"));
     ESymbol->setReadOnly(true);
-    ESymbol->setToolTip(QStringLiteral("Symbol jest ustalany przy tworzenia składnika i nie można go zmienić.\n"
+    ESymbol->setToolTip(QStringLiteral("Symbol jest ustalany przy tworzeniu składnika i nie można go zmienić.\n"
                                        "Można jednak usunąć cały składnik, ale  TYLKO  JEŚLI  GO  NIE UŻYTO."));
     TloPola(ESymbol, false);
     g0->addWidget(new QLabel(QStringLiteral("Symbol składnika")), 1, 0);

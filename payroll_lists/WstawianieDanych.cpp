@@ -49,11 +49,12 @@ constexpr int kLinieFunduszyWKomunikacie = 20;
 } // namespace
 
 void DopasujSchematDoKadr(const TrekordKadr& K, int rokMsc, bool firmaPPK, TschematPlacowy& S,
-                          const TpytaniePPK& pytaj, QStringList* zerowaneFundusze)
+                          const TpytaniePPK& pytaj, QStringList* zerowaneFundusze, QStringList* bezDatyUrodzenia)
 {
+    const QString osoba = K.Godnosc.Rozwin(false, QStringLiteral(" ")) + QStringLiteral("  -  ");
     const auto zeruj = [&](double& stawka, const QString& powod) {
         if (zerowaneFundusze && stawka > 0)
-            *zerowaneFundusze << K.Godnosc.Rozwin(false, QStringLiteral(" ")) + QStringLiteral("  -  ") + powod;
+            *zerowaneFundusze << osoba + powod;
         stawka = 0;
     };
     if (!K.UbezpEmerytOk(rokMsc)) {
@@ -85,6 +86,17 @@ void DopasujSchematDoKadr(const TrekordKadr& K, int rokMsc, bool firmaPPK, Tsche
             zeruj(S.spFunduPracy, fp + QStringLiteral(": ubezpieczenia emerytalne i rentowe tylko dobrowolne"));
         if (!K.SkladFGwaSWOk(rokMsc))
             zeruj(S.spFunduGwaSw, PowodBrakuFunduszu(fgsp, K.DataObowFGwaSw, K.DataOdroFGwaSw, rokMsc));
+        // Without a date of birth the age cannot free the person: the funds
+        // due by the dates stay, and the clerk learns why they were not checked.
+        if (bezDatyUrodzenia && K.DataUrodzenia() == 0 && (S.spFunduPracy > 0 || S.spFunduGwaSw > 0)) {
+            QStringList naliczone;
+            if (S.spFunduPracy > 0)
+                naliczone << QStringLiteral("FP");
+            if (S.spFunduGwaSw > 0)
+                naliczone << QStringLiteral("FGŚP");
+            *bezDatyUrodzenia << osoba + QStringLiteral("brak daty urodzenia: naliczono ") +
+                                     naliczone.join(QStringLiteral(" i "));
+        }
     }
     if (!K.SkladFEmPomOK(rokMsc))
         S.spFunduEmPom = 0;
@@ -158,7 +170,8 @@ void TwstawianieDanych::WstawSchematWyplacie(const TwyborZestawu& wybor)
         if (wybor.ZerujZkadr && K.ZNALEZIONO)
             DopasujSchematDoKadr(
                 K, P.RokMscListy, P.MP->Wartosci().JestPPK, S,
-                [this](const QString& n, const QString& t) { return PytajPPK(n, t); }, &ZerowaneFundusze);
+                [this](const QString& n, const QString& t) { return PytajPPK(n, t); }, &ZerowaneFundusze,
+                &BezDatyUrodzenia);
         R.WstawSchematPlacy13(S, P.MP->Wartosci().Z_WYPADKOW);
         PrzelewZkadr(K, R);
     } else if (wybor.Zestaw == 4) {
@@ -180,19 +193,31 @@ void TwstawianieDanych::AkcjaWstawTypowe()
     if (!PytajZestawTypowy(&P, P.MP->ParametryObliczen(), wybor) || wybor.Zestaw < 1 || wybor.Zestaw > 5)
         return;
     ZerowaneFundusze.clear();
+    BezDatyUrodzenia.clear();
     Wykonaj(wybor.Wszyscy, [this, &wybor] { WstawSchematWyplacie(wybor); });
     if (PominieteFormat1 > 0)
         P.Komunikat(QStringLiteral("!") + TspacerListy::RaportPominietych(PominieteFormat1));
-    if (ZerowaneFundusze.isEmpty())
+    // The clerk learns whom the set left without a fund, and why, and whom
+    // it charged the funds without knowing the age.
+    QStringList linie;
+    if (!ZerowaneFundusze.isEmpty())
+        linie << QStringLiteral("Zestaw nie naliczył składek na fundusze, których wg kadr osoba nie opłaca w "
+                                "miesiącu listy:")
+              << QString() << ZerowaneFundusze;
+    if (!BezDatyUrodzenia.isEmpty()) {
+        if (!linie.isEmpty())
+            linie << QString();
+        linie << QStringLiteral("Zestaw naliczył składki na fundusze osobom, których wieku 55/60 lat nie można "
+                                "sprawdzić (w kadrach brak daty urodzenia i numeru PESEL):")
+              << QString() << BezDatyUrodzenia;
+    }
+    if (linie.isEmpty())
         return;
-    // The clerk learns whom the set left without a fund, and why.
-    const QString naglowek = QStringLiteral("Zestaw nie naliczył składek na fundusze, których wg kadr osoba nie "
-                                            "opłaca w miesiącu listy:");
-    if (ZerowaneFundusze.size() <= kLinieFunduszyWKomunikacie) {
-        P.Komunikat(QStringLiteral("!") + naglowek + QStringLiteral("||") + ZerowaneFundusze.join(QLatin1Char('|')));
+    if (ZerowaneFundusze.size() + BezDatyUrodzenia.size() <= kLinieFunduszyWKomunikacie) {
+        P.Komunikat(QStringLiteral("!") + linie.join(QLatin1Char('|')));
         return;
     }
-    P.ListaRob = QStringList{naglowek, QString()} + ZerowaneFundusze;
+    P.ListaRob = linie;
     TMojRedit* e = EdytorPlanszy(P);
     e->CzyscEdytor();
     e->WstawZlisty(P.ListaRob);

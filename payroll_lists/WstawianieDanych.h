@@ -27,9 +27,12 @@ using TpytaniePPK = std::function<int(const QString& naglowek, const QString& te
 // HR says are not due left out, PPK percents checked against HR when the firm
 // takes part in PPK (firmaPPK). Cancel in the question ends the work with the
 // silent abort. Each fund (Labour Fund, FGŚP) the scheme holds and the person
-// does not owe adds its reason to zerowaneFundusze, when given.
+// does not owe adds its reason to zerowaneFundusze, when given; a person
+// charged a fund whose HR record holds neither a date of birth nor a PESEL to
+// judge the age by is named in bezDatyUrodzenia, when given.
 void DopasujSchematDoKadr(const TrekordKadr& K, int rokMsc, bool firmaPPK, TschematPlacowy& S,
-                          const TpytaniePPK& pytaj, QStringList* zerowaneFundusze = nullptr);
+                          const TpytaniePPK& pytaj, QStringList* zerowaneFundusze = nullptr,
+                          QStringList* bezDatyUrodzenia = nullptr);
 
 // Why a payment did not get everything (0 when it did).
 enum TstatusWstawiania : int {
@@ -63,8 +66,10 @@ public:
 
     QString BledyWstawiania;
     int PominieteFormat1 = 0;
-    // The typical set's lines "person  -  fund: reason" of the funds it left out.
+    // The typical set's lines "person  -  fund: reason" of the funds it left out,
+    // and of the persons it charged a fund without a date of birth.
     QStringList ZerowaneFundusze;
+    QStringList BezDatyUrodzenia;
 
 private:
     TLISforma& P;

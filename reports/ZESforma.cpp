@@ -393,7 +393,7 @@ void TZESforma::BudujStrony()
             PokazPlakat(this, ryczalt,
                         QStringLiteral("Zaznaczone pole nie oznacza automatycznie zaliczenia do ryczałtu w przypadku "
                                        "ryczałtów warunkowanych wysokością kwoty i \"nie rezydencji\".|@HWarunki "
-                                       "takie bada się dopiero przy sporządzania PIT lub raportów i przy ich "
+                                       "takie bada się dopiero przy sporządzaniu PIT lub raportów i przy ich "
                                        "niespełnieniu wypłata zaznaczona do ryczałtu może być przekwalifikowana do "
                                        "opodatkowania jako \"zwykły\" dochód| |@TDalsza pomoc klawiszem F1|@Tpo "
                                        "zamknięciu tego okienka|"),

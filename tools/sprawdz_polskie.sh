@@ -3,8 +3,9 @@
 # string literal of the program's *.cpp/*.h, a help or form page under
 # resources/) is a Polish word. It finds a word without its Polish letters
 # ("skladników"), with a letter dropped, added or misplaced ("filrem",
-# "pamęci"), and a masculine noun left in the nominative after a genitive
-# ("z jednego miesiąc").
+# "pamęci"), a masculine noun left in the nominative after a genitive
+# ("z jednego miesiąc") and a verbal noun in the genitive after "przy"
+# ("przy tworzenia").
 # A word is looked up in the Polish dictionary (hunspell, hunspell-pl);
 # tools/polskie_slowa.txt names the words that are right and the dictionary
 # lacks (abbreviations of column headings, names, terms of file formats), and
@@ -196,7 +197,7 @@ samotest() {
     # shellcheck disable=SC2064
     trap "rm -rf '$t'" RETURN
     mkdir -p "$t/tools" "$t/shell" "$t/resources/pomoc" "$t/tests"
-    printf 'ktory\nmozna\nusun\n~ (jednego|tego) (miesiąc|rok) \n' >"$t/tools/polskie_bledy.txt"
+    printf 'ktory\nmozna\nusun\n~ (jednego|tego) (miesiąc|rok) \n~ przy [^ |]*(nia|cia) \n' >"$t/tools/polskie_bledy.txt"
     printf 'Ktory\n' >"$t/tools/polskie_wyjatki.txt"
     printf 'Zorvant\n' >"$t/tools/polskie_slowa.txt"
     printf 'int f() { return g("Ktory") + g("Który wiersz urodzenia"); } // ktory\n' >"$t/shell/A.cpp"
@@ -212,6 +213,7 @@ samotest() {
                      'Komplet osób figurujacych w zestawieniu list|figurujacych' \
                      'przy kilku zatrudniach w roku|zatrudniach' \
                      'Wybierz zestaw list z jednego miesiąc, potrzebny do obliczeń.|jednego miesiąc' \
+                     'Symbol jest ustalany przy tworzenia składnika|przy tworzenia' \
                      'XNie wpisano daty urdz.|urdz' '@TNie znaleziono plku|plku'; do
         tekst=${przypadek%|*} slowo=${przypadek##*|}
         printf 'auto s = QStringLiteral("%s");\n' "$tekst" >"$t/shell/B.h"
@@ -226,7 +228,8 @@ samotest() {
     # Right texts, keys and names the check must not read as faults.
     cat >"$t/shell/B.h" <<'KONIEC'
 auto a = QStringLiteral("Nie można zapisać"), b = QStringLiteral("XNie wybrano zakresu raportu"),
-     c = QStringLiteral("Data urodz.");  // "urodz." cuts "urodzenia", written in full in A.cpp
+     c = QStringLiteral("Data urodz."),  // "urodz." cuts "urodzenia", written in full in A.cpp
+     c2 = QStringLiteral("Symbol ustalany przy tworzeniu składnika");
 auto d = QStringLiteral("Kod zawodu (naz-\nwiska) w programie Zorvant"), e = QStringLiteral("Pliki *.xml|@TUwaga");
 void f(QWidget* w) { w->setObjectName(QStringLiteral("Ehaslo")); g("FiltrKadr 0 Xznk4 0", "AkcjaDrukujListe", "Fvvv"); }
 const char* k[] = {"true", "rrrr.mm.dd", "Pole_skladnika", " ORDER BY rowid", "color: red; font-weight: bold"};

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 
@@ -15,6 +16,28 @@ namespace {
 
 constexpr const char* kPozycjaZadana = "zv_pozycja_zadana";
 constexpr const char* kPozycjaPrzesunieta = "zv_pozycja_przesunieta";
+constexpr const char* kGeometriaNormalna = "zv_geometria_normalna";
+constexpr const char* kGeometriaPelna = "zv_geometria_pelna";
+constexpr Qt::WindowStates kStanyPelne = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// A window maximized (or full screen) keeps the geometry it had before; one
+// hidden so and shown normal again takes it back, as a window manager does
+// for a window it unmaximizes: the window manager forgot it when the window
+// was unmapped, and would frame the window at the size of the screen. One
+// its code sized or moved meanwhile stays as it was put.
+void ZmianaStanuOkna(QWidget* w, Qt::WindowStates przed)
+{
+    if (w->windowState() & kStanyPelne) {
+        if (!(przed & kStanyPelne))
+            w->setProperty(kGeometriaNormalna, w->normalGeometry());
+        return;
+    }
+    if (!(przed & kStanyPelne) || w->isVisible() || (w->windowState() & Qt::WindowMinimized))
+        return;
+    const QRect normalna = w->property(kGeometriaNormalna).toRect();
+    if (normalna.isValid() && w->geometry() == w->property(kGeometriaPelna).toRect())
+        w->setGeometry(normalna);
+}
 
 // A window the clerk moves and sizes: not a menu, tip or drop-down list,
 // which place themselves, nor one filling its screen.
@@ -36,9 +59,13 @@ bool PlatformaZnaRamki()
 
 // The frame the platform reports, when it knows one: while the window
 // manager reparents the window Qt may read a frame not yet drawn around it.
+// Only a mapped window has one: the frame of an earlier showing is not the
+// one the window manager draws next (a window once maximized had none at
+// its sides).
 bool RamkaZnana(const QWidget* okno)
 {
-    if (!PlatformaZnaRamki() || !okno->testAttribute(Qt::WA_WState_Created))
+    if (!PlatformaZnaRamki() || !okno->testAttribute(Qt::WA_WState_Created) || !okno->windowHandle() ||
+        !okno->windowHandle()->isExposed())
         return false;
     const QRect ramka = okno->frameGeometry();
     return ramka != okno->geometry() && ramka.contains(okno->geometry());
@@ -69,6 +96,18 @@ protected:
                 // Where the program put it, remembered through the framing.
                 ZapamietajPozycjeZadana(w, PozycjaZadanaOkna(w));
                 Umiesc(w);
+            }
+            break;
+        case QEvent::WindowStateChange:
+            if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+                ZmianaStanuOkna(static_cast<QWidget*>(o), static_cast<QWindowStateChangeEvent*>(e)->oldState());
+            break;
+        case QEvent::Hide:
+            // The geometry the screen gave it, while nothing else moves it.
+            if (o->isWidgetType()) {
+                auto* w = static_cast<QWidget*>(o);
+                if (w->isWindow() && (w->windowState() & kStanyPelne))
+                    w->setProperty(kGeometriaPelna, w->geometry());
             }
             break;
         case QEvent::Expose:

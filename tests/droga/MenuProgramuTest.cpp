@@ -9,6 +9,8 @@
 #include "FalszywaPomoc.h"
 #include "PodX.h"
 
+#include "dialogs/Edytorek.h"
+#include "domain/NazwyList.h"
 #include "framework/core/Bledy.h"
 #include "framework/ui/MiejsceOkien.h"
 #include "framework/core/System.h"
@@ -280,16 +282,23 @@ void ObrazEkranu(const char* nazwa)
 }
 
 // What a menu row runs besides its window: the program's end, the firm's
-// close, programs of the system and the browser.
+// close, mail and the browser, the help viewer (started below), minimizing.
+// The notepad and the RTF work document open the program's own editor.
 bool BezOkna(const QString& akcja)
 {
     static const QStringList pomijane = {
-        QStringLiteral("ACkoniec"),      QStringLiteral("ACcloseFirma"),  QStringLiteral("ACnotepad"),
-        QStringLiteral("ACwordpad"),     QStringLiteral("ACwyslijEmail"), QStringLiteral("ACwwwProgramu"),
-        QStringLiteral("ACwwwUpgrade"),  QStringLiteral("ACpomocTematy"), QStringLiteral("ACpomoc"),
-        QStringLiteral("ACminimalizuj"),
+        QStringLiteral("ACkoniec"),      QStringLiteral("ACcloseFirma"),  QStringLiteral("ACwyslijEmail"),
+        QStringLiteral("ACwwwProgramu"), QStringLiteral("ACwwwUpgrade"),  QStringLiteral("ACpomocTematy"),
+        QStringLiteral("ACpomoc"),       QStringLiteral("ACminimalizuj"),
     };
     return pomijane.contains(akcja);
+}
+
+// A caption as the clerk reads it, without its accelerator mark.
+QString TekstWiersza(QString t)
+{
+    t.remove(u'&');
+    return t;
 }
 
 void AkcjeMenu(const QMenu* m, QList<QAction*>& akcje)
@@ -366,12 +375,16 @@ void PomocNaEkranieX(const char* jak, const std::function<void()>& popros, const
 
 // Every row of the main window's menus on a fresh firm, the boards they open
 // left open so each next one cascades over them, then every row of those
-// boards' own menus, at an X server of the smallest screen with a window
-// manager (openbox): each window's frame, as the window manager drew it and
-// read from the server, lies wholly on the screen (a window is closed only
-// once checked). The HR archive is opened once more with every other board
-// open; the help viewer is started by F1 and by "Pomoc" from the main window,
-// and its own window and print preview are opened through its library.
+// boards' own menus and of a payroll list's, at an X server of the smallest
+// screen with a window manager (openbox): each window's frame, as the window
+// manager drew it and read from the server, lies wholly on the screen (a
+// window is closed only once checked), and no window the walk did not close
+// itself is gone before it was framed. The text editor's rows open the
+// program's editor each anew; a board's own editor, closed after a report
+// filled the screen with it, opens again by its row. The HR archive is opened
+// once more with every other board open; the help viewer is started by F1 and
+// by "Pomoc" from the main window, and its own window and print preview are
+// opened through its library.
 TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
 {
     if (!PodX()) {
@@ -387,11 +400,14 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
     // The firm is open: the start's choice of a firm, run when the window
     // manager first activates the main window, is not part of the walk.
     c->PIERWSZE_ACTIVATE = false;
+    straz.krok = QStringLiteral("the main window");
     c->show();
     ZamykaczModalnych zamykacz([&straz](QWidget* w) { return straz.Gotowe(w); });
+    int edytorow = 0; // the rows that opened the shared editor
     for (QAction* a : AkcjeOkna(c.get())) {
         if (a->objectName().isEmpty() || BezOkna(a->objectName()))
             continue;
+        straz.krok = QStringLiteral("main window: ") + TekstWiersza(a->text());
         try {
             c->WykonajAkcje(a->objectName());
         } catch (const EPrzerwanie&) {
@@ -400,7 +416,20 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
             ADD_FAILURE() << a->objectName().toStdString() << ": " << e.what();
         }
         straz.SprawdzWszystkie();
+        // Each of the editor's rows opens it anew.
+        if (Tedytorek* e = EdytorPubliczny(); e && e->isVisible()) {
+            ++edytorow;
+            straz.Zamykane(e);
+            e->close();
+            QApplication::processEvents();
+        }
     }
+    EXPECT_EQ(edytorow, 3) << "the text editor, the notepad and the RTF work document";
+    // A payroll list, as the clerk opens it from the list picker.
+    const QString lista = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace"));
+    straz.krok = QStringLiteral("the payroll list");
+    c->OtworzPlansze(tpPlacowa, lista, Lista(lista, 2026 * 12 + 3));
+    straz.SprawdzWszystkie();
     std::vector<QPointer<QMainWindow>> plansze;
     for (QWidget* w : c->WydajSpisFormEkranu())
         if (auto* p = qobject_cast<QMainWindow*>(w))
@@ -413,6 +442,7 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
             w->close();
     QApplication::processEvents();
     const int przedArchiwum = static_cast<int>(c->WydajSpisFormEkranu().size());
+    straz.krok = QStringLiteral("the HR archive below the other boards");
     c->WykonajAkcje(QStringLiteral("ACotworzArchKadr"));
     straz.SprawdzWszystkie();
     QWidget* archiwum = nullptr;
@@ -440,13 +470,17 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
         for (QAction* a : AkcjeOkna(p))
             akcje << a;
         for (const QPointer<QAction>& a : akcje) {
-            if (!p || !a)
+            // A row that closed its board ends the board's walk.
+            if (!p || !p->isVisible())
+                break;
+            if (!a)
                 continue;
-            const QString t = a->text();
+            const QString t = TekstWiersza(a->text());
             if (!a->isEnabled() || t.contains(QLatin1String("Zamknij")) || t.contains(QLatin1String("Koniec")) ||
                 t.contains(QLatin1String("Kopia zapasowa"))) // closes the open boards
                 continue;
             zamykacz.Zamykaj();
+            straz.krok = p->windowTitle() + QStringLiteral(": ") + t;
             ++wykonane;
             try {
                 a->trigger();
@@ -462,9 +496,45 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
     EXPECT_GT(wykonane, 150) << "the boards' rows were walked";
     EXPECT_FALSE(zamykacz.zamkniete.isEmpty());
 
+    // A board's own editor shows every report filling the screen; closed, it
+    // opens again by "Otwórz lokalny edytor tekstu" as a window of its own
+    // size, wholly on the screen.
+    zamykacz.TylkoModalne();
+    QStringList lokalne; // the boards whose editor opened so
+    for (QWidget* w : c->WydajSpisFormEkranu()) {
+        auto* p = qobject_cast<T_matkaPlansz*>(w);
+        QAction* wiersz = p ? p->Akcja(QStringLiteral("AkcjaPokazeEytorek")) : nullptr;
+        if (!wiersz)
+            continue;
+        SCOPED_TRACE(p->windowTitle().toStdString());
+        EXPECT_EQ(TekstWiersza(wiersz->text()), QStringLiteral("Otwórz lokalny edytor tekstu"));
+        straz.krok = p->windowTitle() + QStringLiteral(": a report on the screen");
+        Tedytorek& e = p->LokalnyEdytor();
+        const QSize zwykly = e.size();
+        p->ListaRob = QStringList{QStringLiteral("Raport")};
+        p->ListaDoEdytorka(false);
+        p->PokazujDrukuj(true, false, QString(), 0, 0, false);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return WidoczneX(&e) && RamkaOknaX(&e) == ekran; }, 5000))
+            << "the report fills the screen: " << OpisRamkiX(RamkaOknaX(&e));
+        straz.Zamykane(&e); // a poster over the report goes with it
+        e.close();
+        QApplication::processEvents();
+        straz.krok = p->windowTitle() + QStringLiteral(": Otwórz lokalny edytor tekstu");
+        wiersz->trigger();
+        straz.SprawdzWszystkie();
+        EXPECT_FALSE(e.isMaximized());
+        EXPECT_EQ(e.size(), zwykly) << "the editor at its own size: " << e.width() << " x " << e.height();
+        lokalne << QString::fromLatin1(p->metaObject()->className());
+        straz.Zamykane(&e);
+        e.close();
+        QApplication::processEvents();
+    }
+    lokalne.sort();
+    EXPECT_EQ(lokalne, (QStringList{QStringLiteral("TKADforma"), QStringLiteral("TKADforma"), QStringLiteral("TLISforma")}))
+        << "the HR board's, the HR archive's and the list's own editors";
+
     // The HR archive at each of the cascade's first ten places: opened with
     // one more contacts board open each time, so it takes the next place.
-    zamykacz.TylkoModalne();
     for (QWidget* w : c->WydajSpisFormEkranu())
         w->close();
     QApplication::processEvents();
@@ -472,6 +542,7 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
     QList<int> wysokosci;
     int nizej = 0; // asked so low that its frame there would end below the screen
     for (int k = 0; k < 10; ++k) {
+        straz.krok = QStringLiteral("the HR archive in the cascade, place %1").arg(k + 1);
         c->WykonajAkcje(QStringLiteral("ACkontakty%1").arg(k));
         straz.SprawdzWszystkie();
         c->WykonajAkcje(QStringLiteral("ACotworzArchKadr"));
@@ -517,6 +588,7 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
 
     // Its own windows, opened in this process through its library.
     {
+        straz.krok = QStringLiteral("the help viewer's window");
         TQuorvexHelperXP okno(FolderZestawuPomocy(FolderProgramu), QLatin1String(NazwaSpisuPomocy));
         okno.show();
         okno.Laduj();
@@ -528,9 +600,10 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
 
     RecordProperty("modalne", zamykacz.zamkniete.join(QStringLiteral("; ")).toStdString());
     RecordProperty("sprawdzone", static_cast<int>(straz.sprawdzone.size()));
-    RecordProperty("niesprawdzone", straz.niesprawdzone);
+    RecordProperty("niesprawdzone", straz.niesprawdzone.join(QStringLiteral("; ")).toStdString());
     // The windows the clerk found off the screen are among those checked.
-    for (const char* tytul : {"(Przelew dla dowolnego odbiorcy)", "(Archiwum kadrowe", "TQuorvexHelperXP", "QPrintPreviewDialog"})
+    for (const char* tytul : {"(Przelew dla dowolnego odbiorcy)", "(Archiwum kadrowe", "TQuorvexHelperXP", "QPrintPreviewDialog",
+                              "Tedytorek (Dokument_Roboczy", "Tedytorek (Kadry_Roboczy"})
         EXPECT_FALSE(straz.sprawdzone.filter(QLatin1String(tytul)).isEmpty()) << tytul;
     EXPECT_GT(straz.sprawdzone.size(), 150);
 }

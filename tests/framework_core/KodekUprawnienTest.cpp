@@ -74,4 +74,5 @@ TEST(KodekUprawnien, UszkodzonyTekstNicNieDaje)
     EXPECT_FALSE(DekodTekstSprawdzony(z.toLower(), wynik));
     EXPECT_FALSE(DekodTekstSprawdzony(QStringLiteral("ADMIN"), wynik));  // a plain text pasted in
     EXPECT_FALSE(DekodTekstSprawdzony(QStringLiteral("KD"), wynik));     // a key alone
+    EXPECT_EQ(KodujTekst(QString()).size(), 6);                          // an empty text: the key and the check
 }

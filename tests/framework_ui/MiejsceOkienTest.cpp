@@ -6,6 +6,7 @@
 
 #include "framework/ui/MiejsceOkien.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -59,6 +60,7 @@ struct PrzypadekX {
     QSize rozmiar;
     std::function<QPoint(QSize)> miejsce; // where its code puts it before show
     std::function<void(QWidget&)> potem = {}; // what its code does once shown
+    QSize koniec = {};                        // its size in the end, when it matters
 };
 
 } // namespace
@@ -67,8 +69,11 @@ struct PrzypadekX {
 // draws, known only once the window is mapped: the frame read from the X
 // server lies wholly on the screen, for a window as tall as the screen less
 // 40 (the help viewer's) placed near the top left, one centred, one at a
-// cascade's place low on the screen, and one its code moves or grows after
-// it is shown.
+// cascade's place low on the screen, one its code moves or grows after it is
+// shown, and one shown normal again after it was maximized and closed: it
+// takes back its own size, not the screen's, unless its code gave it another
+// meanwhile, and the frame openbox drew around it maximized (no borders at
+// its sides) is not taken for the next.
 TEST(MiejsceOkien, UnderAWindowManagerTheFrameItDrawsLiesWhollyOnTheScreen)
 {
     if (!PodX()) {
@@ -86,6 +91,28 @@ TEST(MiejsceOkien, UnderAWindowManagerTheFrameItDrawsLiesWhollyOnTheScreen)
          [](QWidget& w) { w.move(1100, 600); }},
         {"grown by its code once shown", {400, 300}, [](QSize) { return QPoint(100, 400); },
          [](QWidget& w) { w.resize(400, 600); }},
+        {"maximized, closed and shown normal again", {400, 300}, [](QSize) { return QPoint(100, 100); },
+         [ekran](QWidget& w) {
+             w.showMaximized();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return RamkaOknaX(&w) == ekran; }, 5000)) << OpisRamkiX(RamkaOknaX(&w));
+             w.close();
+             QApplication::processEvents();
+             w.showNormal();
+             EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+         },
+         QSize(400, 300)},
+        {"maximized, closed, then put by its code in the bottom right corner and shown normal", {400, 300},
+         [](QSize) { return QPoint(100, 100); },
+         [ekran](QWidget& w) {
+             w.showMaximized();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return RamkaOknaX(&w) == ekran; }, 5000)) << OpisRamkiX(RamkaOknaX(&w));
+             w.close();
+             QApplication::processEvents();
+             w.setGeometry(QRect(QPoint(1366 - 600, 768 - 400), QSize(600, 400)));
+             w.showNormal();
+             EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+         },
+         QSize(600, 400)},
     };
     for (const PrzypadekX& p : przypadki) {
         SCOPED_TRACE(p.opis);
@@ -104,5 +131,8 @@ TEST(MiejsceOkien, UnderAWindowManagerTheFrameItDrawsLiesWhollyOnTheScreen)
         const QRect naSerwerze = RamkaOknaX(&okno);
         EXPECT_TRUE(ekran.contains(naSerwerze))
             << naSerwerze.width() << " x " << naSerwerze.height() << " at " << naSerwerze.x() << "," << naSerwerze.y();
+        if (p.koniec.isValid()) {
+            EXPECT_EQ(okno.size(), p.koniec) << okno.width() << " x " << okno.height();
+        }
     }
 }

@@ -43,6 +43,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -1516,6 +1517,120 @@ TEST(KADformaPomoc, TheOfficesPagesHelpNamesEveryFrameOfThePage)
                                   QStringLiteral("Narodowy Fundusz Zdrowia")}));
     for (const QString& r : ramki)
         EXPECT_TRUE(tekst.contains(QStringLiteral("„%1”").arg(r))) << r.toStdString() << ": " << tekst.toStdString();
+}
+
+// What that page says of the card is so, checked on the board: it names
+// every push button of the page by its caption, and a button it says stands
+// "pod polami ramki „…”" stands in that frame below every field of it (no
+// button of the page is said to stand beside anything, nor by the page's
+// posters on finding a bank or an office); a frame it places
+// "w ramce „…” na stronie „…”" is one of that page; and the tax-deductible
+// costs, which no field of the card holds (the payment takes them from the
+// pay scheme), are never said to be on a page of the card.
+TEST_F(KADforma, TheOfficesPagesHelpPlacesButtonsFramesAndCostsWhereTheyAre)
+{
+    QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/resources/pomoc/t4170.html"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QTextDocument d;
+    d.setHtml(QString::fromUtf8(f.readAll()));
+    const QString tekst = d.toPlainText().simplified();
+    const QStringList zdania = tekst.split(QRegularExpression(QStringLiteral("(?<=[.!?])\\s+(?=\\p{Lu})")));
+    const auto pelne = [](const char* t) { return QString::fromUtf8(t ? t : "").simplified(); };
+    const std::span<const TpoleStrony> tabela = TKADforma::TabelaStron();
+    QStringList strony;
+    for (const TpoleStrony& w : tabela)
+        if (!strony.contains(pelne(w.strona)))
+            strony << pelne(w.strona);
+
+    TCentrala c(nullptr, &FirmaTestu());
+    TKADforma* p = Otworz(c);
+    ASSERT_NE(p, nullptr);
+    p->show();
+    for (int i = 0; i < p->exStronice->count(); ++i)
+        if (p->exStronice->tabText(i).simplified() == QStringLiteral("Urzędy"))
+            p->exStronice->setCurrentIndex(i);
+    QApplication::processEvents();
+    p->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_strona_urzedy.png"));
+
+    int guzikow = 0;
+    for (const TpoleStrony& w : tabela) {
+        if (pelne(w.strona) != QStringLiteral("Urzędy") || w.rodzaj != TrodzajKontrolki::Guzik)
+            continue;
+        ++guzikow;
+        const QString nazwa = QStringLiteral("„%1”").arg(pelne(w.etykieta));
+        EXPECT_TRUE(tekst.contains(nazwa)) << nazwa.toStdString() << " is not named";
+        for (const QString& z : zdania)
+            EXPECT_FALSE(z.contains(nazwa) && z.contains(QStringLiteral("obok"))) << z.toStdString();
+    }
+    EXPECT_EQ(guzikow, 7); // "Wyczyść to pole" in each frame
+    // The page's own posters on finding a bank or an office say the same.
+    int plakatow = 0;
+    for (const TpoleStrony& w : tabela) {
+        if (pelne(w.strona) != QStringLiteral("Urzędy") || w.rodzaj != TrodzajKontrolki::Informacja || !w.podpowiedz)
+            continue;
+        for (const TpoleStrony& g : tabela)
+            if (g.rodzaj == TrodzajKontrolki::Guzik && pelne(g.grupa) == pelne(w.grupa) &&
+                pelne(g.etykieta).startsWith(QStringLiteral("Spis "))) {
+                ++plakatow;
+                const QString plakat = QString::fromUtf8(w.podpowiedz);
+                EXPECT_TRUE(plakat.contains(QStringLiteral("przyciskiem \"%1\" pod polami").arg(pelne(g.etykieta))))
+                    << w.podpowiedz;
+                EXPECT_FALSE(plakat.contains(QStringLiteral("obok"))) << w.podpowiedz;
+            }
+    }
+    EXPECT_EQ(plakatow, 2);
+
+    static const QRegularExpression pod(QStringLiteral("„([^”]+)” pod polami ramki „([^”]+)”"));
+    int podPolami = 0;
+    for (auto m = pod.globalMatch(tekst); m.hasNext();) {
+        const auto z = m.next();
+        ++podPolami;
+        SCOPED_TRACE(z.captured().toStdString());
+        const TpoleStrony* guzik = nullptr;
+        for (const TpoleStrony& w : tabela)
+            if (w.rodzaj == TrodzajKontrolki::Guzik && pelne(w.etykieta) == z.captured(1) &&
+                pelne(w.grupa) == z.captured(2))
+                guzik = &w;
+        ASSERT_NE(guzik, nullptr) << "no such button in that frame";
+        const QWidget* b = p->findChild<QPushButton*>(QString::fromLatin1(guzik->przycisk));
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(b->isVisible());
+        int pola = 0;
+        for (const TpoleStrony& w : tabela)
+            if (w.pole && pelne(w.strona) == pelne(guzik->strona) && pelne(w.grupa) == z.captured(2)) {
+                const QWidget* e = p->findChild<QWidget*>(QString::fromLatin1(w.pole));
+                ASSERT_NE(e, nullptr) << w.pole;
+                ++pola;
+                EXPECT_GE(b->mapToGlobal(QPoint(0, 0)).y(), e->mapToGlobal(QPoint(0, e->height())).y()) << w.pole;
+            }
+        EXPECT_GT(pola, 0);
+    }
+    EXPECT_EQ(podPolami, 2);
+
+    static const QRegularExpression wRamce(QStringLiteral("ramce „([^”]+)” na stronie „([^”]+)”"));
+    int ramek = 0;
+    for (auto m = wRamce.globalMatch(tekst); m.hasNext();) {
+        const auto z = m.next();
+        ++ramek;
+        bool jest = false;
+        for (const TpoleStrony& w : tabela)
+            jest = jest || (pelne(w.grupa) == z.captured(1) && pelne(w.strona) == z.captured(2));
+        EXPECT_TRUE(jest) << z.captured().toStdString();
+    }
+    EXPECT_EQ(ramek, 1);
+
+    for (const TpoleStrony& w : tabela)
+        EXPECT_FALSE(pelne(w.etykieta).contains(QStringLiteral("uzyskania"), Qt::CaseInsensitive)) << w.etykieta;
+    int oKosztach = 0;
+    for (const QString& z : zdania) {
+        if (!z.contains(QStringLiteral("uzyskania przychodu")))
+            continue;
+        ++oKosztach;
+        for (const QString& s : strony)
+            EXPECT_FALSE(z.contains(QStringLiteral("„%1”").arg(s))) << z.toStdString();
+        EXPECT_TRUE(z.contains(QStringLiteral("„Schematy wypłat”"))) << z.toStdString();
+    }
+    EXPECT_EQ(oKosztach, 1);
 }
 
 // The payer owes neither fund for a woman of 55 or a man of 60 (from the

@@ -474,33 +474,41 @@ TEST_F(Wstawianie, TheSetNamesEachPersonWhoseFundItLeavesOutAndWhy)
 // fund dates in HR say: the set leaves both out for each of them and names the
 // person once with that reason, not as a date missing in HR. A woman who turns
 // 55 on 2 March still bears both in March: 6 000,00 x 2,45 % = 147,00 and
-// x 0,10 % = 6,00.
+// x 0,10 % = 6,00. The PESEL's date serves where HR holds none; with neither
+// the age cannot free the person: the funds due by the dates are charged and
+// the person is named for it (not when no fund was due anyway).
 TEST_F(Wstawianie, TheSetNamesAPersonFreedOfBothFundsByAgeWithThatReason)
 {
     QString nazwa;
     const int idListy = NowaLista(nazwa, 2026, 3);
     struct Tosoba {
         const char* nazwisko;
-        const char* urodzony;
+        const char* urodzony; // nullptr: none
+        const char* pesel;    // nullptr: none
         bool kobieta;
-        bool bezDat; // HR holds no fund dates
+        const char* bezDat; // the fund dates HR lacks: "FP", "FGSP", both "FP FGSP"
         double fp, fgsp;
     };
     const Tosoba osoby[] = {
-        {"Bąk", "1960-01-10", false, true, 0, 0},
-        {"Ewa", "1970-04-04", true, false, 0, 0},
-        {"Olga", "1971-03-02", true, false, 147, 6},
-        {"Zenon", "1965-05-05", false, false, 0, 0},
+        {"Bąk", "1960-01-10", nullptr, false, "FP FGSP", 0, 0},
+        {"Ewa", "1970-04-04", nullptr, true, "", 0, 0},
+        {"Iwan", nullptr, "44051401359", false, "", 0, 0},
+        {"Lis", nullptr, nullptr, false, "", 147, 6},
+        {"Mak", nullptr, nullptr, true, "FP", 0, 6},
+        {"Nowy", nullptr, nullptr, false, "FP FGSP", 0, 0},
+        {"Olga", "1971-03-02", nullptr, true, "", 147, 6},
+        {"Zenon", "1965-05-05", nullptr, false, "", 0, 0},
     };
     std::vector<qint64> wyplaty;
     for (const Tosoba& o : osoby) {
         const int id = Pracownik(QString::fromUtf8(o.nazwisko));
-        Kadry(id, "Urodzony", QString::fromLatin1(o.urodzony));
+        Kadry(id, "Urodzony", o.urodzony ? QVariant(QString::fromLatin1(o.urodzony)) : QVariant());
+        Kadry(id, "Pesel", o.pesel ? QVariant(QString::fromLatin1(o.pesel)) : QVariant());
         Kadry(id, "PanPani", QLatin1String(o.kobieta ? "1" : "0"));
-        if (o.bezDat) {
+        if (QByteArray(o.bezDat).contains("FP"))
             Kadry(id, "DataObowFpracy", QVariant());
+        if (QByteArray(o.bezDat).contains("FGSP"))
             Kadry(id, "DataObowFGSP", QVariant());
-        }
         wyplaty.push_back(Wyplata(idListy, id, 6000));
     }
     TLISforma* p = Otworz(idListy, nazwa);
@@ -509,7 +517,15 @@ TEST_F(Wstawianie, TheSetNamesAPersonFreedOfBothFundsByAgeWithThatReason)
                                     "miesiącu listy:||"
                                     "Bąk Jan  -  wiek 55/60 lat: zwolniony z FP i FGŚP|"
                                     "Ewa Jan  -  wiek 55/60 lat: zwolniony z FP i FGŚP|"
-                                    "Zenon Jan  -  wiek 55/60 lat: zwolniony z FP i FGŚP"));
+                                    "Iwan Jan  -  wiek 55/60 lat: zwolniony z FP i FGŚP|"
+                                    "Mak Jan  -  Fundusz Pracy: brak daty obowiązku w kadrach (karta \"ZUS\")|"
+                                    "Nowy Jan  -  Fundusz Pracy: brak daty obowiązku w kadrach (karta \"ZUS\")|"
+                                    "Nowy Jan  -  FGŚP: brak daty obowiązku w kadrach (karta \"ZUS\")|"
+                                    "Zenon Jan  -  wiek 55/60 lat: zwolniony z FP i FGŚP||"
+                                    "Zestaw naliczył składki na fundusze osobom, których wieku 55/60 lat nie można "
+                                    "sprawdzić (w kadrach brak daty urodzenia i numeru PESEL):||"
+                                    "Lis Jan  -  brak daty urodzenia: naliczono FP i FGŚP|"
+                                    "Mak Jan  -  brak daty urodzenia: naliczono FGŚP"));
     Zapisz(p);
     for (size_t i = 0; i < std::size(osoby); ++i) {
         SCOPED_TRACE(osoby[i].nazwisko);

@@ -348,8 +348,11 @@ inline std::string OpisRamkiX(const QRect& r)
 // Every window the program shows (not menus and tips) is noted, and its frame
 // as the window manager drew it is checked against the screen once it is
 // framed: a frame still partly off the screen czasMs after the window showed
-// fails the test. Gotowe() asks without waiting (for a timer that closes
-// windows once checked), SprawdzWszystkie() waits for every window noted.
+// fails the test. A window gone before it was framed (the program showed it
+// and took it away at once, or showed a closed board again) fails too, unless
+// the test closed it itself (Zamykane). Gotowe() asks without waiting (for a
+// timer that closes windows once checked), SprawdzWszystkie() waits for every
+// window noted.
 class TstrazRamekX : public QObject {
 public:
     explicit TstrazRamekX(QRect ekran, int czasMs = 2000) : Fekran(ekran), Fczas(czasMs)
@@ -357,6 +360,18 @@ public:
         qApp->installEventFilter(this);
     }
     ~TstrazRamekX() override { qApp->removeEventFilter(this); }
+
+    // What the test is doing, named in a failure.
+    QString krok;
+    // The test closes the window now, and with it the windows it owns: gone
+    // unframed, they are no fault.
+    void Zamykane(const QWidget* w)
+    {
+        for (Tnotka& n : Fnotki)
+            for (const QWidget* o = n.okno; o; o = o->parentWidget())
+                if (o == w)
+                    n.zamykana = true;
+    }
 
     // The window's frame has been checked (or it is gone): it may be closed.
     bool Gotowe(QWidget* w)
@@ -374,8 +389,8 @@ public:
     }
     // The captions of the windows whose frames lay on the screen.
     QStringList sprawdzone;
-    // Windows gone before they were framed.
-    int niesprawdzone = 0;
+    // The windows the test closed before they were framed.
+    QStringList niesprawdzone;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
@@ -388,6 +403,7 @@ protected:
                 Tnotka n;
                 n.okno = w;
                 n.opis = QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" (") + w->windowTitle() + u')';
+                n.krok = krok;
                 n.od.start();
                 Fnotki.push_back(n);
             }
@@ -398,9 +414,10 @@ protected:
 private:
     struct Tnotka {
         QPointer<QWidget> okno;
-        QString opis;
+        QString opis, krok;
         QElapsedTimer od;
         bool zalatwiona = false;
+        bool zamykana = false;
     };
     bool Sprawdz(Tnotka& n)
     {
@@ -408,7 +425,11 @@ private:
             return true;
         if (!n.okno || !n.okno->isVisible()) {
             n.zalatwiona = true;
-            ++niesprawdzone;
+            if (n.zamykana)
+                niesprawdzone << n.opis;
+            else
+                ADD_FAILURE() << "window " << n.opis.toStdString() << ", shown at " << n.krok.toStdString()
+                              << ", was gone " << n.od.elapsed() << " ms later, before it was framed";
             return true;
         }
         bool obramowane = false;
@@ -421,7 +442,8 @@ private:
         if (n.od.elapsed() < Fczas)
             return false;
         n.zalatwiona = true;
-        ADD_FAILURE() << "window " << n.opis.toStdString() << ": its frame " << OpisRamkiX(r)
+        ADD_FAILURE() << "window " << n.opis.toStdString() << ", shown at " << n.krok.toStdString() << ": its frame "
+                      << OpisRamkiX(r)
                       << (obramowane ? "" : " (never framed)") << " does not lie wholly on the screen "
                       << Fekran.width() << " x " << Fekran.height();
         return true;
