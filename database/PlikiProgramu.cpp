@@ -39,6 +39,9 @@ QString FolderDanychLubProgramu(const TsciezkiProgramu& sciezki)
     return sciezki.KatalogDanych.isEmpty() ? FolderProgramuInstalacji(sciezki) : sciezki.KatalogDanych;
 }
 
+// A firm's template is copied this much at a time.
+constexpr qint64 KawalekKopiiWzoru = 64 * 1024;
+
 // The path made absolute against the program folder given (see PelnaSciezka).
 QString PelnaSciezkaWFolderze(const QString& sciezka, const QString& folderProgramu);
 } // namespace
@@ -210,27 +213,32 @@ void KopiujWzorDoFirmy(const TsciezkiProgramu& sciezki, const QString& nazwa)
         throw EMojeBledy(QStringLiteral("Brak wzorcowej bazy firmy:  ") + wzor);
     if (!UtworzFolderPrywatny(firmy))
         throw EMojeBledy(QStringLiteral("Nie można utworzyć folderu:  ") + firmy);
-    // Copied under a working name and renamed when whole: no half-copied firm
-    // appears, and an existing name is never replaced.
-    const QString robocza = cel + QStringLiteral(".kopia");
-    QFile::remove(robocza); // a leftover of a broken attempt (a link is removed, not followed)
-    UtworzPustyPlikPrywatny(robocza);
-    try {
-        QFile zrodlo(wzor);
-        QFile plik(robocza);
-        bool ok = zrodlo.open(QIODevice::ReadOnly) && plik.open(QIODevice::WriteOnly | QIODevice::ExistingOnly);
-        if (ok) {
-            const QByteArray dane = zrodlo.readAll();
-            ok = zrodlo.error() == QFileDevice::NoError && plik.write(dane) == dane.size() && plik.flush();
-        }
-        plik.close();
-        if (!ok)
-            throw EMojeBledy(QStringLiteral("Nie można utworzyć bazy firmy:  ") + cel);
-        PrzemianujPlik(robocza, cel, false);
-    } catch (...) {
-        QFile::remove(robocza);
-        throw;
-    }
+    // Copied in a work file of its own and renamed when whole: no half-copied
+    // firm appears, an existing name is never replaced, and a firm of the
+    // same name another workstation is making now is left alone.
+    ZbudujPlikPrzezRoboczy(
+        cel, false, QStringLiteral("Firma o nazwie \"%1\" już istnieje.").arg(nazwa),
+        QStringLiteral("Firma o nazwie \"%1\" jest właśnie zakładana przez program uruchomiony na tym lub innym "
+                       "stanowisku - nie zostanie założona drugi raz.\r\nPoczekaj, aż tamto zakładanie się zakończy.")
+            .arg(nazwa),
+        [&](const QString& robocza) {
+            QFile zrodlo(wzor);
+            QFile plik(robocza);
+            bool ok = zrodlo.open(QIODevice::ReadOnly) && plik.open(QIODevice::WriteOnly | QIODevice::ExistingOnly);
+            // A piece at a time: the whole template is never held in memory.
+            while (ok) {
+                const QByteArray kawalek = zrodlo.read(KawalekKopiiWzoru);
+                if (kawalek.isEmpty())
+                    break;
+                ok = plik.write(kawalek) == kawalek.size() && plik.flush();
+                if (ok && HakWTrakcieKopiiBazy)
+                    HakWTrakcieKopiiBazy(robocza);
+            }
+            ok = ok && zrodlo.error() == QFileDevice::NoError;
+            plik.close();
+            if (!ok)
+                throw EMojeBledy(QStringLiteral("Nie można utworzyć bazy firmy:  ") + cel);
+        });
 }
 
 QString PelnaSciezka(const QString& sciezka) { return PelnaSciezkaWFolderze(sciezka, FolderProgramu); }

@@ -66,8 +66,9 @@ void SprawdzNazweFirmy(const QString& nazwa);
 // name is checked first, and paths without a firms' folder are refused.
 QString SciezkaBazyFirmy(const TsciezkiProgramu& sciezki, const QString& nazwa);
 // A new firm's database in the firms' folder of sciezki: a copy of its template
-// under the checked name, readable by its owner only. An existing firm is
-// never overwritten.
+// under the checked name, readable by its owner only, made whole or not at all
+// (ZbudujPlikPrzezRoboczy). An existing firm is never overwritten, and a firm
+// of that name that another workstation is making now is refused.
 void KopiujWzorDoFirmy(const TsciezkiProgramu& sciezki, const QString& nazwa);
 // Fills the description and prepares the connection. On failure the
 // connection is left closed and without a file, the description empty, and

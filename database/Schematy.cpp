@@ -1278,17 +1278,15 @@ void UtworzTabele(Polaczenie& polaczenie, const std::vector<const TdeklTabeli*>&
 void UtworzPlikBazy(const QString& sciezka, const std::vector<const TdeklTabeli*>& tabele,
                     const std::function<void(Polaczenie&)>& zasiew)
 {
-    if (IstniejeWpis(sciezka)) {
-        OdrzucDowiazanie(sciezka);
-        throw EMojeBledy(QStringLiteral("Plik bazy danych już istnieje:  ") + sciezka);
-    }
-    const QString robocza = sciezka + QStringLiteral(".tworzenie");
-    QFile::remove(robocza);
-    QFile::remove(robocza + QStringLiteral("-journal"));
-    try {
-        {
+    ZbudujPlikPrzezRoboczy(
+        sciezka, false, QStringLiteral("Plik bazy danych już istnieje:  ") + sciezka,
+        QStringLiteral("Plik bazy danych jest właśnie tworzony przez program uruchomiony na tym lub innym stanowisku - "
+                       "nie zostanie utworzony drugi raz:  ")
+            + sciezka,
+        [&](const QString& robocza) {
             Polaczenie p;
             p.BazaDanych = robocza;
+            // The empty work file becomes the new database.
             p.OpcjeSpecyficzne.insert(QStringLiteral("ForceCreateDatabase"), QStringLiteral("True"));
             p.Polacz();
             p.Wykonaj(TtekstSQL("PRAGMA foreign_keys = TRUE"));
@@ -1304,13 +1302,7 @@ void UtworzPlikBazy(const QString& sciezka, const std::vector<const TdeklTabeli*
                 }
             }
             p.Rozlacz();
-        }
-        PrzemianujPlik(robocza, sciezka, false); // created owner-only by the connect
-    } catch (...) {
-        QFile::remove(robocza);
-        QFile::remove(robocza + QStringLiteral("-journal"));
-        throw;
-    }
+        });
 }
 
 std::vector<Pole*> DeklarujPola(TgeneratorPol& g, const TdeklTabeli& tabela)

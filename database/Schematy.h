@@ -147,8 +147,9 @@ QString PolecenieStrazyZmiany(const TdeklTabeli& t);
 // Creates every table on an open connection, in one transaction.
 void UtworzTabele(Polaczenie& polaczenie, const std::vector<const TdeklTabeli*>& tabele);
 // Builds a new database file (readable by its owner only) with the tables and
-// what zasiew writes, all or nothing: it is built under a temporary name and
-// renamed when complete. An existing file is refused.
+// what zasiew writes, all or nothing: it is built in a work file of its own
+// and renamed when complete (ZbudujPlikPrzezRoboczy). An existing file is
+// refused, and so is a file of that name another process is building now.
 void UtworzPlikBazy(const QString& sciezka, const std::vector<const TdeklTabeli*>& tabele,
                     const std::function<void(Polaczenie&)>& zasiew);
 

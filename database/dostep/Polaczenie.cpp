@@ -145,8 +145,8 @@ void Polaczenie::Polacz()
             throw EBladBazy(QStringLiteral("Plik bazy danych jest dowiązaniem symbolicznym - nie zostanie otwarty:\r\n%1")
                                 .arg(plik + QLatin1String(przyrostek)));
     const QByteArray sciezka = QFile::encodeName(plik);
-    const bool nowy = !IstniejeWpis(plik);
-    if (nowy) {
+    const bool utworzony = !IstniejeWpis(plik);
+    if (utworzony) {
         if (!tworz)
             throw EBladBazy(QStringLiteral("Nie znaleziono pliku bazy danych:\r\n%1").arg(plik));
         // Created here so that only the owner may read it; the engine keeps the
@@ -156,17 +156,19 @@ void Polaczenie::Polacz()
         } catch (const EMojeBledy& e) {
             throw EBladBazy(e.Komunikat());
         }
-    } else if (QFileInfo(plik).size() == 0) {
+    } else if (QFileInfo(plik).size() == 0 && !tworz) {
         // The engine would take it for an empty database and make it one.
         throw EBladBazy(QStringLiteral("Plik bazy danych jest pusty - to nie jest baza programu Zorvant:\r\n%1").arg(plik));
     }
+    // A file made for a new database (a work file) is empty: it becomes one.
+    const bool nowy = utworzony || QFileInfo(plik).size() == 0;
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(sciezka.constData(), &db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) {
         qWarning("sqlite3_open_v2 %s: %s", sciezka.constData(), db ? sqlite3_errmsg(db) : "");
         sqlite3_close_v2(db);
-        if (nowy)
+        if (utworzony)
             QFile::remove(plik);
         throw EBladBazy(BladBazyPL(rc) + QStringLiteral("\r\n") + plik);
     }
@@ -184,7 +186,7 @@ void Polaczenie::Polacz()
             SprawdzTozsamosc();
     } catch (...) {
         Rozlacz();
-        if (nowy)
+        if (utworzony)
             QFile::remove(plik);
         throw;
     }
@@ -396,16 +398,16 @@ void UsunPozostalosciKopii(const QString& folder)
 {
     static const QByteArray bazaSqlite("SQLite format 3\0", 16);
     static const QByteArray robocza(".tworzenie"), dziennik(".tworzenie-journal");
-    // What the copy leaves: its empty work file, a database begun (or its
+    // What a writer leaves: its empty work file, a database begun (or its
     // first page not yet written).
     UsunPozostalosciWg(
         folder, [](const QByteArray& n) { return n.endsWith(robocza) && n.size() > robocza.size(); },
         [](const QByteArray& p) { return p.isEmpty() || p.startsWith(bazaSqlite) || p.count('\0') == p.size(); });
     // Then the engine's journal of a work file gone, now or in an earlier run,
-    // whatever its first bytes: a copy killed before the engine wrote the
+    // whatever its first bytes: a writer killed before the engine wrote the
     // journal's header leaves zeros or a page there, and without its database
     // a journal has nothing to roll back. A journal beside a work file kept
-    // (another instance's copy under way) stays with it.
+    // (another instance's writer under way) stays with it.
     UsunPozostalosciWg(
         folder,
         [&folder](const QByteArray& n) {
@@ -430,47 +432,29 @@ int PostepKopii(void* robocza)
 }
 } // namespace
 
-void ZapiszKopieBazy(Polaczenie& polaczenie, const QString& plik, bool zastap)
+void ZbudujPlikPrzezRoboczy(const QString& plik, bool zastap, const QString& istnieje, const QString& trwa,
+                            const std::function<void(const QString& robocza)>& pisz)
 {
-    // The engine copies no database while its own connection holds a change
-    // open; the clerk can end it, the engine's text would not say how.
-    if (polaczenie.WTransakcji())
-        throw EMojeBledy(QStringLiteral("Nie można teraz wykonać kopii bazy danych: w programie trwa niezakończona "
-                                        "zmiana danych.\r\nZakończ (zapisz) albo anuluj edycję, a potem ponów kopię."));
     OdrzucDowiazanie(plik);
-    const auto istnieje = [&plik] {
-        return EMojeBledy(QStringLiteral("Kopia bazy \"%1\" już istnieje - nie zostanie zastąpiona.").arg(plik));
-    };
     if (!zastap && IstniejeWpis(plik))
-        throw istnieje();
+        throw EMojeBledy(istnieje);
     UsunPozostalosciKopii(QFileInfo(plik).absolutePath());
-    // The engine takes an empty file as the copy's target and keeps its mode.
-    // Each copy has its own, held first and only then compared with the
-    // others': of two copies of one name started together at least one sees
-    // the other.
+    // Each writer has its own work file, held first and only then compared
+    // with the others': of two writers of one name started together at least
+    // one sees the other.
     TplikRoboczyWlasny robocza(plik, QStringLiteral(".tworzenie"));
     if (robocza.InnyZapisTegoPliku())
-        throw EMojeBledy(QStringLiteral("Kopia bazy \"%1\" jest właśnie tworzona przez program uruchomiony na tym lub "
-                                        "innym stanowisku - druga kopia o tej nazwie nie zostanie wykonana.\r\n"
-                                        "Poczekaj, aż tamta kopia się zakończy.")
-                             .arg(plik));
+        throw EMojeBledy(trwa);
     const QString dziennik = robocza.Sciezka() + QStringLiteral("-journal");
     try {
-        polaczenie.Polacz();
-        if (HakWTrakcieKopiiBazy)
-            sqlite3_progress_handler(polaczenie.Uchwyt(), 1, PostepKopii, const_cast<QString*>(&robocza.Sciezka()));
-        const auto bezPostepu = qScopeGuard([&polaczenie] {
-            if (polaczenie.Uchwyt())
-                sqlite3_progress_handler(polaczenie.Uchwyt(), 0, nullptr, nullptr);
-        });
-        polaczenie.Wykonaj(TtekstSQL("VACUUM INTO ") + TtekstSQL::Wartosc(robocza.Sciezka()));
+        pisz(robocza.Sciezka());
         try {
             robocza.NadajNazwe(zastap);
         } catch (const EMojeBledy&) {
-            // A copy of that name finished meanwhile (made where this one
-            // could not see its lock): it stays.
+            // A file of that name made meanwhile (where this writer could not
+            // see its lock): it stays.
             if (!zastap && IstniejeWpis(plik))
-                throw istnieje();
+                throw EMojeBledy(istnieje);
             throw;
         }
     } catch (...) {
@@ -478,6 +462,32 @@ void ZapiszKopieBazy(Polaczenie& polaczenie, const QString& plik, bool zastap)
         QFile::remove(dziennik);
         throw;
     }
+}
+
+void ZapiszKopieBazy(Polaczenie& polaczenie, const QString& plik, bool zastap)
+{
+    // The engine copies no database while its own connection holds a change
+    // open; the clerk can end it, the engine's text would not say how.
+    if (polaczenie.WTransakcji())
+        throw EMojeBledy(QStringLiteral("Nie można teraz wykonać kopii bazy danych: w programie trwa niezakończona "
+                                        "zmiana danych.\r\nZakończ (zapisz) albo anuluj edycję, a potem ponów kopię."));
+    ZbudujPlikPrzezRoboczy(
+        plik, zastap, QStringLiteral("Kopia bazy \"%1\" już istnieje - nie zostanie zastąpiona.").arg(plik),
+        QStringLiteral("Kopia bazy \"%1\" jest właśnie tworzona przez program uruchomiony na tym lub innym "
+                       "stanowisku - druga kopia o tej nazwie nie zostanie wykonana.\r\n"
+                       "Poczekaj, aż tamta kopia się zakończy.")
+            .arg(plik),
+        [&polaczenie](const QString& robocza) {
+            polaczenie.Polacz();
+            if (HakWTrakcieKopiiBazy)
+                sqlite3_progress_handler(polaczenie.Uchwyt(), 1, PostepKopii, const_cast<QString*>(&robocza));
+            const auto bezPostepu = qScopeGuard([&polaczenie] {
+                if (polaczenie.Uchwyt())
+                    sqlite3_progress_handler(polaczenie.Uchwyt(), 0, nullptr, nullptr);
+            });
+            // The engine takes the empty work file as the copy's target and keeps its mode.
+            polaczenie.Wykonaj(TtekstSQL("VACUUM INTO ") + TtekstSQL::Wartosc(robocza));
+        });
 }
 
 // ---------------------------------------------------------------------------

@@ -11,7 +11,9 @@
 // Every file created here is stamped with the program's application_id and
 // the schema version (user_version); an existing file is opened only when it
 // carries that application_id and a version not newer than this program's.
-// An empty (0-byte) file is refused: the engine would take it for a new one.
+// An empty (0-byte) file is refused, the engine would take it for a new one,
+// unless "ForceCreateDatabase" is "True": then it is a file made for the new
+// database (a work file of its own) and becomes one, stamped.
 //
 // Engine errors come back as EBladBazy with a Polish message (BladBazyPL).
 // Transactions are BEGIN IMMEDIATE and never nest: starting one inside another
@@ -101,25 +103,33 @@ private:
     std::vector<ZbiorDanych*> m_zapisaneWTransakcji;
 };
 
-// A backup copy of the connection's database (VACUUM INTO): built in a work
-// file of its own ("<copy>.XXXXXX.tworzenie", TplikRoboczyWlasny: created
-// owner-only and exclusively, held while the copy runs), flushed to disk and
-// only then renamed onto the target, so the copy is whole or absent and never
-// readable by others. The one way the program copies a database: the
-// statement run directly would leave a file with the umask's mode. An
-// existing target is refused unless zastap asks to replace it (by the whole
-// new copy, in one step); a link as the target is always refused. A copy of
-// the same name that another process (another workstation of a shared folder
-// too) is making now is never touched: this one is refused, leaving nothing.
-// Raises on failure. Before it the folder is cleared of what copies killed on
-// the way left there (UsunPozostalosciKopii).
+// A new file the program builds whole (a database copy, a firm's database, a
+// database made from the schema): built in a work file of its own beside it
+// ("<plik>.XXXXXX.tworzenie", TplikRoboczyWlasny: created owner-only and
+// exclusively, held while it is built) that pisz fills through its path (an
+// engine connection on it too, closed again when pisz returns: its journal,
+// "<work file>-journal", goes with the work file), then flushed to disk and
+// only then renamed onto plik, so plik is whole or absent and never readable
+// by others. An existing plik is refused with the message istnieje unless
+// zastap asks to replace it (by the whole new file, in one step); a link as
+// plik is always refused. A file of the same name that another process
+// (another workstation of a shared folder too) is building now is never
+// touched: this writer is refused with the message trwa, leaving nothing.
+// Raises on failure. Before it the folder is cleared of what writers killed
+// on the way left there (UsunPozostalosciKopii).
+void ZbudujPlikPrzezRoboczy(const QString& plik, bool zastap, const QString& istnieje, const QString& trwa,
+                            const std::function<void(const QString& robocza)>& pisz);
+// A backup copy of the connection's database (VACUUM INTO), built as above.
+// The one way the program copies a database: the statement run directly
+// would leave a file with the umask's mode.
 void ZapiszKopieBazy(Polaczenie& polaczenie, const QString& plik, bool zastap = false);
-// Called (tests) over and over while the engine copies, with the work file's
-// path; empty in the running program.
+// Called (tests) over and over while a database is copied (the engine's copy,
+// a firm's template copied byte by byte), with the work file's path; empty in
+// the running program.
 inline std::function<void(const QString& robocza)> HakWTrakcieKopiiBazy;
-// Removes the work files of copies killed half-way ("<copy>.tworzenie", of
-// earlier versions, and "<copy>.XXXXXX.tworzenie", each with its "-journal"):
-// only such names, owner-only files of this user held by no running copy
+// Removes the work files of writers killed half-way ("<file>.tworzenie", of
+// earlier versions, and "<file>.XXXXXX.tworzenie", each with its "-journal"):
+// only such names, owner-only files of this user held by no running writer
 // and old (the rule of UsunPozostalosciWg), the work file empty or holding a
 // database, the journal whatever it holds once its work file is gone.
 void UsunPozostalosciKopii(const QString& folder);

@@ -1,11 +1,19 @@
 #pragma once
-// A backup copy made by another process (the other workstation) and held
+// A new file written by another process (the other workstation) and held
 // half-way: the test starts its own binary's test KopiaBazyPotomek.Kopiuj,
-// which copies a database file with ZapiszKopieBazy and stops in the middle
-// of the engine's work, part of the copy written, until the test lets it go
-// or kills it. A test binary using it defines the child's side:
+// which writes the file, one of the program's writers that build a file in a
+// work file of their own, and stops in the middle of its work, part of the
+// file written, until the test lets it go or kills it: a backup copy of a
+// database (ZapiszKopieBazy), a new firm copied from its template
+// (KopiujWzorDoFirmy), a technical database built from the schema
+// (UtworzPlikBazy, stopped inside its seeding transaction, its journal
+// written). A test binary using it defines the child's side:
 //     TEST(KopiaBazyPotomek, Kopiuj) { WykonajKopiePotomka(); }
+#include "database/PlikiProgramu.h"
+#include "database/Schematy.h"
+#include "database/Zasiew.h"
 #include "database/dostep/Polaczenie.h"
+#include "framework/core/PlikiPrywatne.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -14,19 +22,31 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
+#include <ctime>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-// "database|copy|signal folder" for the child.
+// "writer|source|file|signal folder" for the child.
 inline constexpr char kZmiennaKopiiPotomka[] = "ZV_TEST_KOPIA_POTOMKA";
-// The child stops once its work file holds this much.
+// A backup copy stops once its work file holds this much.
 inline constexpr qint64 kCzescKopiiPotomka = 256 * 1024;
+
+enum class TzapisPotomka {
+    Kopia, // source: the database copied; file: the copy
+    Firma, // source: the firms' template; file: the new firm's database in its firms' folder
+    Baza,  // file: the technical database built
+};
 
 class TkopiaWInnymProcesie {
 public:
-    TkopiaWInnymProcesie(const QString& baza, const QString& kopia, const QString& sygnaly) : Fsygnaly(sygnaly)
+    TkopiaWInnymProcesie(const QString& baza, const QString& kopia, const QString& sygnaly,
+                         TzapisPotomka zapis = TzapisPotomka::Kopia)
+        : Fsygnaly(sygnaly)
     {
         QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
-        srodowisko.insert(QString::fromLatin1(kZmiennaKopiiPotomka), baza + u'|' + kopia + u'|' + sygnaly);
+        srodowisko.insert(QString::fromLatin1(kZmiennaKopiiPotomka),
+                          QString::number(static_cast<int>(zapis)) + u'|' + baza + u'|' + kopia + u'|' + sygnaly);
         Fproces.setProcessEnvironment(srodowisko);
         Fproces.setProcessChannelMode(QProcess::MergedChannels);
         Fproces.setWorkingDirectory(QCoreApplication::applicationDirPath());
@@ -68,7 +88,7 @@ public:
         if (skonczona && Fproces.exitStatus() == QProcess::NormalExit && Fproces.exitCode() == 0
             && wyjscie.contains(QStringLiteral("[  PASSED  ] 1 test")))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the other copy failed:\n" << wyjscie.toStdString();
+        return ::testing::AssertionFailure() << "the other writer failed:\n" << wyjscie.toStdString();
     }
 
 private:
@@ -79,31 +99,70 @@ private:
 inline void WykonajKopiePotomka()
 {
     const QStringList z = qEnvironmentVariable(kZmiennaKopiiPotomka).split(u'|');
-    if (z.size() != 3)
-        GTEST_SKIP() << "started only by the tests of two copies at once";
-    Polaczenie pol;
-    pol.BazaDanych = z[0];
-    pol.Polacz();
-    // A small page cache: the engine writes the copy out as it goes, so part
-    // of it is on disk where it stops.
-    pol.Wykonaj(TtekstSQL("PRAGMA cache_size = 16"));
+    if (z.size() != 4)
+        GTEST_SKIP() << "started only by the tests of two writers at once";
+    const auto zapis = static_cast<TzapisPotomka>(z[0].toInt());
+    const QString &zrodlo = z[1], &plik = z[2], &sygnaly = z[3];
     bool wstrzymana = false;
-    HakWTrakcieKopiiBazy = [&](const QString& robocza) {
-        if (wstrzymana || QFileInfo(robocza).size() < kCzescKopiiPotomka)
-            return;
+    const auto wstrzymaj = [&](const QString& robocza) {
         wstrzymana = true;
         // The sign appears whole: written aside, then renamed.
-        const QString znak = z[2] + QStringLiteral("/wstrzymana");
+        const QString znak = sygnaly + QStringLiteral("/wstrzymana");
         QFile f(znak + QStringLiteral(".tmp"));
         if (!f.open(QIODevice::WriteOnly) || f.write(robocza.toUtf8()) < 0)
             return;
         f.close();
         QFile::rename(f.fileName(), znak);
         QDeadlineTimer koniec(60000);
-        while (!QFileInfo::exists(z[2] + QStringLiteral("/dalej")) && !koniec.hasExpired())
+        while (!QFileInfo::exists(sygnaly + QStringLiteral("/dalej")) && !koniec.hasExpired())
             QThread::msleep(10);
     };
-    ZapiszKopieBazy(pol, z[1]);
+    // A copy stops once part of it is on disk: the first piece of a
+    // template, or so much of a database.
+    const qint64 czesc = zapis == TzapisPotomka::Kopia ? kCzescKopiiPotomka : 1;
+    HakWTrakcieKopiiBazy = [&](const QString& robocza) {
+        if (!wstrzymana && QFileInfo(robocza).size() >= czesc)
+            wstrzymaj(robocza);
+    };
+    switch (zapis) {
+    case TzapisPotomka::Kopia: {
+        Polaczenie pol;
+        pol.BazaDanych = zrodlo;
+        pol.Polacz();
+        // A small page cache: the engine writes the copy out as it goes, so
+        // part of it is on disk where it stops.
+        pol.Wykonaj(TtekstSQL("PRAGMA cache_size = 16"));
+        ZapiszKopieBazy(pol, plik);
+        break;
+    }
+    case TzapisPotomka::Firma: {
+        TsciezkiProgramu sciezki;
+        sciezki.SciezkaWzoruFirmy = zrodlo;
+        sciezki.FolderBazFirm = QFileInfo(plik).absolutePath() + u'/';
+        KopiujWzorDoFirmy(sciezki, QFileInfo(plik).completeBaseName());
+        break;
+    }
+    case TzapisPotomka::Baza:
+        UtworzPlikBazy(plik, TabeleBazyTechn(), [&](Polaczenie& p) {
+            ZasiejBazeTechniczna(p);
+            wstrzymaj(p.BazaDanych);
+        });
+        break;
+    }
     HakWTrakcieKopiiBazy = nullptr;
-    EXPECT_TRUE(wstrzymana) << "the copy never held half-way";
+    EXPECT_TRUE(wstrzymana) << "the writer never held half-way";
+}
+
+// Older than any leftover may be: only a holder's lock keeps it now.
+inline void Postarz(const QString& plik)
+{
+    const time_t dawno = ::time(nullptr) - 2 * WiekPozostalosciZapisu;
+    const struct timespec t[2] = {{dawno, 0}, {dawno, 0}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(plik).constData(), t, AT_SYMLINK_NOFOLLOW);
+}
+
+// The work files in the folder, and their journals.
+inline QStringList PlikiRobocze(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral("tworzenie"));
 }

@@ -274,19 +274,6 @@ TEST(OpisPolaczenia, KopiaUsuwaPozostalosciPrzerwanychKopiiWFolderze)
 
 namespace {
 
-// Older than any leftover may be: only a holder's lock keeps it now.
-void Postarz(const QString& plik)
-{
-    const time_t dawno = ::time(nullptr) - 2 * WiekPozostalosciZapisu;
-    const struct timespec t[2] = {{dawno, 0}, {dawno, 0}};
-    ::utimensat(AT_FDCWD, QFile::encodeName(plik).constData(), t, AT_SYMLINK_NOFOLLOW);
-}
-
-QStringList PlikiRobocze(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral("tworzenie"));
-}
-
 // Whole: the engine finds nothing wrong and every row is there.
 void OczekujCalejKopii(const QString& kopia, int wiersze)
 {

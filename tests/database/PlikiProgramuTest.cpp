@@ -1,6 +1,7 @@
 // Program and data folders, first start, firm databases and their names.
 #include "PlikiProgramuTest.h"
 #include "FolderProgramuTestu.h"
+#include "KopiaWInnymProcesie.h"
 #include "ZestawTestowy.h"
 
 #include "database/Zasiew.h"
@@ -180,6 +181,104 @@ TEST_F(PlikiProgramu, NowaFirmaToKopiaWzoruKtoraSieOtwiera)
     EXPECT_EQ(firma.Baza()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_KADRY")).toInt(), 1);
 }
 
+// Two workstations make one firm, or build one database file, in a shared
+// folder at the same moment. The first, held half-way in another process,
+// keeps its work file (and its journal) though it looks old: the second is
+// refused with the program's message and leaves nothing; the first ends with
+// a whole file. Killed half-way, the first leaves nothing under the final
+// name and does not stop the next attempt; its work file, an orphan, goes
+// with a later write into that folder once it is old.
+TEST(PlikiBazy, DrugiZapisNieRuszaTrwajacego)
+{
+    QTemporaryDir wzory;
+    const QString wzor = wzory.filePath("WzorFirma.sqlite");
+    const QString techn = wzory.filePath("BazaTechn.sqlite");
+    ZbudujWzorFirmy(wzor);
+    ZbudujBazeTechniczna(techn);
+    const auto bajty = [](const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto wiersze = [](const QString& plik, const char* sql) {
+        Polaczenie p;
+        p.BazaDanych = plik;
+        return p.Wartosc(TtekstSQL(sql)).toString();
+    };
+    const char* const tabeleTechn = "SELECT COUNT(*) FROM sqlite_master";
+    const char* const dokumentyTechn = "SELECT COUNT(*) || '/' || SUM(length(BAJTYDOK)) FROM TBL_DokTechn";
+    const QByteArray bajtyWzoru = bajty(wzor);
+    for (const TzapisPotomka zapis : {TzapisPotomka::Firma, TzapisPotomka::Baza})
+        for (const bool zabity : {false, true}) {
+            const bool firma = zapis == TzapisPotomka::Firma;
+            SCOPED_TRACE(std::string(firma ? "a firm" : "a database") + (zabity ? ", killed half-way" : ", let go"));
+            QTemporaryDir folder, sygnaly;
+            const auto zapisz = [&](const QString& nazwa) {
+                if (firma) {
+                    TsciezkiProgramu sciezki;
+                    sciezki.SciezkaWzoruFirmy = wzor;
+                    sciezki.FolderBazFirm = folder.path() + u'/';
+                    KopiujWzorDoFirmy(sciezki, nazwa);
+                } else {
+                    ZbudujBazeTechniczna(folder.filePath(nazwa + ".sqlite"));
+                }
+            };
+            // Whole: the engine finds nothing wrong, and it holds all it should.
+            const auto caly = [&](const QString& plik) {
+                EXPECT_EQ(wiersze(plik, "PRAGMA integrity_check"), "ok");
+                if (firma) {
+                    EXPECT_EQ(bajty(plik), bajtyWzoru);
+                } else {
+                    EXPECT_EQ(wiersze(plik, tabeleTechn), wiersze(techn, tabeleTechn));
+                    EXPECT_EQ(wiersze(plik, dokumentyTechn), wiersze(techn, dokumentyTechn));
+                }
+                EXPECT_EQ(Prawa(plik), TylkoWlasciciel);
+            };
+            const QString cel = folder.filePath("Nowa Łódź.sqlite");
+            TkopiaWInnymProcesie pierwszy(firma ? wzor : QString(), cel, sygnaly.path(), zapis);
+            const QString robocza = pierwszy.Wstrzymana();
+            ASSERT_FALSE(robocza.isEmpty());
+            const qint64 czesc = QFileInfo(robocza).size();
+            EXPECT_GT(czesc, 0);
+            if (firma) {
+                EXPECT_LT(czesc, bajtyWzoru.size()) << "the template is copied in pieces";
+            }
+            const QStringList jego = PlikiRobocze(folder.path());
+            ASSERT_TRUE(jego.contains(QFileInfo(robocza).fileName()));
+            if (!firma) {
+                EXPECT_TRUE(jego.contains(QFileInfo(robocza).fileName() + "-journal"));
+            }
+            if (!zabity)
+                for (const QString& p : jego)
+                    Postarz(folder.filePath(p));
+
+            const QString blad = KomunikatBledu([&] { zapisz("Nowa Łódź"); });
+            EXPECT_TRUE(blad.startsWith(firma ? QStringLiteral("Firma o nazwie \"Nowa Łódź\" jest właśnie zakładana "
+                                                               "przez program uruchomiony na tym lub innym stanowisku")
+                                              : QStringLiteral("Plik bazy danych jest właśnie tworzony przez program "
+                                                               "uruchomiony na tym lub innym stanowisku")))
+                << blad.toStdString();
+            EXPECT_FALSE(IstniejeWpis(cel));
+            EXPECT_EQ(PlikiRobocze(folder.path()), jego);
+            EXPECT_EQ(QFileInfo(robocza).size(), czesc);
+
+            if (!zabity) {
+                pierwszy.Pusc();
+                EXPECT_TRUE(pierwszy.Skonczona());
+            } else {
+                pierwszy.Zabij();
+                EXPECT_FALSE(IstniejeWpis(cel));
+                EXPECT_NO_THROW(zapisz("Nowa Łódź"));
+                EXPECT_EQ(PlikiRobocze(folder.path()), jego) << "the orphan stays while it is young";
+                for (const QString& p : jego)
+                    Postarz(folder.filePath(p));
+                EXPECT_NO_THROW(zapisz("Inna"));
+                caly(folder.filePath("Inna.sqlite"));
+            }
+            caly(cel);
+            EXPECT_EQ(PlikiRobocze(folder.path()), QStringList());
+        }
+}
+
 TEST_F(PlikiProgramu, NazwaFirmySprawdzanaZanimStanieSiePlikiem)
 {
     Tfirma firma(&FirmaTestu().Instalacja());
@@ -277,7 +376,7 @@ TEST_F(PlikiProgramu, DowiazanieWFolderzeFirmOdrzucone)
         EXPECT_TRUE(e.Komunikat().contains("dowiązaniem symbolicznym")) << e.what();
     }
     ASSERT_TRUE(QFile::link(obcy.filePath("kopia"), SciezkiTestu().FolderBazFirm + "Inna.sqlite.kopia"));
-    ASSERT_NO_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "Inna")); // the working name's leftover link is dropped, not followed
+    ASSERT_NO_THROW(KopiujWzorDoFirmy(SciezkiTestu(), "Inna")); // a link under an earlier working name is not followed
     EXPECT_THROW(ZbudujWzorFirmy(SciezkiTestu().FolderBazFirm + "Nowa.sqlite"), EMojeBledy);
     EXPECT_FALSE(QFileInfo::exists(cel));
     EXPECT_FALSE(QFileInfo::exists(obcy.filePath("kopia")));

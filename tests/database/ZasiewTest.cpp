@@ -185,7 +185,8 @@ TEST_F(Zasiew, BudowaPrzerwanaNieZostawiaPliku)
                                 }),
                  EMojeBledy);
     EXPECT_FALSE(QFileInfo::exists(plik));
-    EXPECT_FALSE(QFileInfo::exists(plik + ".tworzenie"));
+    EXPECT_EQ(QDir(katalog.filePath("BAZY")).entryList(QDir::Files | QDir::Hidden).filter("tworzenie"), QStringList())
+        << "neither the work file nor its journal stays";
     // An existing file is never built over.
     EXPECT_THROW(ZbudujBazeTechniczna(SciezkiTestu().SciezkaBazyTechn), EMojeBledy);
     EXPECT_GT(BazaTechnTestu()->Wartosc(TtekstSQL("SELECT COUNT(*) FROM TBL_DokTechn")).toInt(), 0);
