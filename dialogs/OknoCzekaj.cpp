@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 
 TDlgCzekaj::TDlgCzekaj(QWidget* wlasciciel)
     : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -91,6 +92,13 @@ void TDlgCzekaj::Przygotuj(const QString& Komunikat, bool AnulujTak, bool animac
     Animacja->setVisible(animacja);
     BtnAnuluj->setVisible(AnulujTak);
     Wysrodkuj();
+    // Without a parent (see the constructor), the window manager is still told
+    // whose window this is: it stands over its owner, and when it goes the
+    // owner takes the keyboard back.
+    if (Fwlasciciel && Fwlasciciel->window()->windowHandle()) {
+        create();
+        windowHandle()->setTransientParent(Fwlasciciel->window()->windowHandle());
+    }
     show();
     raise();
     QCoreApplication::processEvents();

@@ -28,6 +28,7 @@
 #include "framework/ui/MojeGrid.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/Style.h"
+#include "framework/ui/WlascicielOkien.h"
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 #include "shell/DaneOsob.h"
@@ -226,6 +227,8 @@ QAction* T_matkaPlansz::NowaAkcja(const char* nazwa, const QString& tytul, const
 
 void T_matkaPlansz::WykonajWStrazy(const std::function<void()>& f)
 {
+    // What the action shows stands over this board, its error too.
+    const ToknoAkcji okno(this);
     Strzez([&] {
         PrzedAkcja();
         f();

@@ -265,7 +265,8 @@ public:
     // parts go white (przed) and take their colour back afterwards.
     virtual void WygladDoWydruku(bool /*przed*/) {}
     // Runs an action the user started on the board: PrzedAkcja, the action
-    // with its failure shown, then the actions' state set again.
+    // with its failure shown, then the actions' state set again. The board is
+    // the action's window (OknoAkcji): what it shows stands over the board.
     void WykonajWStrazy(const std::function<void()>& f);
     // Before every action the user starts on the board.
     virtual void PrzedAkcja() {}

@@ -11,12 +11,7 @@ namespace {
 
 ToknaDialogowPlikow g_dialogi;
 
-QWidget* Rodzic(TuchwytOkna wlasciciel)
-{
-    if (QWidget* forma = FormaOkna(wlasciciel))
-        return forma;
-    return QApplication::activeWindow();
-}
+QWidget* Rodzic(TuchwytOkna wlasciciel) { return RodzicKomunikatu(wlasciciel); }
 
 QString Pokaz(QFileDialog& dialog)
 {

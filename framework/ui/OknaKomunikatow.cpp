@@ -106,15 +106,6 @@ ToknaKomunikatow g_okna;
 
 void ZainstalujOknaKomunikatow() { UstawUslugeKomunikatow(&g_okna); }
 
-QWidget* FormaOkna(TuchwytOkna uchwyt)
-{
-    auto* w = qobject_cast<QWidget*>(uchwyt);
-    if (!w)
-        return nullptr;
-    w = w->window();
-    return w->isVisible() ? w : nullptr;
-}
-
 QPoint PozycjaDialogu(const QWidget* forma)
 {
     const QPoint poczatek = forma->mapToGlobal(QPoint(0, 0));
@@ -126,29 +117,43 @@ QPoint PozycjaDialogu(const QWidget* forma)
                   poczatek.y() + (ramka.height() - ekran.height() / 5) / 2);
 }
 
-int DialogWindows(const TparDlg& par) { return PokazOkno(par, QApplication::activeWindow(), false); }
+QWidget* RodzicKomunikatu(TuchwytOkna wlasciciel)
+{
+    // The window the window manager activated last only where nothing owns the box.
+    QWidget* okno = OknoNadrzedne(wlasciciel);
+    return okno ? okno : QApplication::activeWindow();
+}
 
-int DialogVcl(const TparDlg& par)
+int DialogWindows(const TparDlg& par, TuchwytOkna wlasciciel)
+{
+    return PokazOkno(par, RodzicKomunikatu(wlasciciel), false);
+}
+
+int DialogVcl(const TparDlg& par, TuchwytOkna wlasciciel)
 {
     // Without a position the box has no parent, and Qt centres it on the screen.
     const bool naPozycji = par.pPozyc != QPoint(-1, -1);
-    return PokazOkno(par, naPozycji ? QApplication::activeWindow() : nullptr, naPozycji);
+    return PokazOkno(par, naPozycji ? RodzicKomunikatu(wlasciciel) : nullptr, naPozycji);
 }
 
 int ToknaKomunikatow::Pokaz(const TparDlg& par, TuchwytOkna wlasciciel)
 {
     if (!KomunikatyPrzezVcl)
-        return DialogWindows(par);
+        return DialogWindows(par, wlasciciel);
     TparDlg p = par;
-    if (QWidget* forma = FormaOkna(wlasciciel))
+    // A box no one owns stands over the window whose action shows it.
+    QWidget* forma = FormaOkna(wlasciciel);
+    if (!forma)
+        forma = OknoAkcji();
+    if (forma)
         p.pPozyc = PozycjaDialogu(forma);
-    return DialogVcl(p);
+    return DialogVcl(p, forma);
 }
 
 void ToknaKomunikatow::Prosty(const QString& tekst, bool blad)
 {
     if (!KomunikatyPrzezVcl)
-        PokazProste(QApplication::activeWindow(), QStringLiteral("  Informacja"), tekst,
+        PokazProste(RodzicKomunikatu(nullptr), QStringLiteral("  Informacja"), tekst,
                     blad ? QMessageBox::Critical : QMessageBox::Information);
     else
         PokazProste(nullptr, TytulAplikacji(), tekst, blad ? QMessageBox::Critical : QMessageBox::NoIcon);
@@ -163,7 +168,7 @@ void ToknaKomunikatow::Blad(const QString& naglowek, const QString& tekst)
     t = ZamienKreskiNaEnter(t);
     if (!naglowek.isEmpty())
         t = naglowek + u'\n' + t;
-    PokazProste(QApplication::activeWindow(), TytulAplikacji(), t, QMessageBox::Critical);
+    PokazProste(RodzicKomunikatu(nullptr), TytulAplikacji(), t, QMessageBox::Critical);
 }
 
 bool ZwolnijEdytorOkna(QWidget* edytor, TuchwytOkna wlasciciel, const QString& naglowek)

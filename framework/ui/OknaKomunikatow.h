@@ -2,6 +2,7 @@
 // The message boxes behind the message service: icons, button groups, the
 // default button, placement over the owner window, and the error display.
 #include "framework/core/Komunikaty.h"
+#include "framework/ui/WlascicielOkien.h"
 
 #include <QPoint>
 #include <QString>
@@ -18,14 +19,16 @@ public:
 // Makes the message boxes the program's message service; called at start-up.
 void ZainstalujOknaKomunikatow();
 
-// The visible window of a handle, or none (no handle, hidden, being closed).
-QWidget* FormaOkna(TuchwytOkna uchwyt);
 // Top-left corner of a message placed over a window.
 QPoint PozycjaDialogu(const QWidget* forma);
-// The message box owned by the application's active window.
-int DialogWindows(const TparDlg& par);
-// The message box at pPozyc, or centred on the screen at (-1, -1).
-int DialogVcl(const TparDlg& par);
+// The window a box stands over: the one OknoNadrzedne names (the modal window
+// on top, the owner's, the running action's), else the active window.
+QWidget* RodzicKomunikatu(TuchwytOkna wlasciciel);
+// The message box owned by that window.
+int DialogWindows(const TparDlg& par, TuchwytOkna wlasciciel = nullptr);
+// The message box at pPozyc, owned by that window, or centred on the screen
+// with no owner at (-1, -1).
+int DialogVcl(const TparDlg& par, TuchwytOkna wlasciciel = nullptr);
 
 // A document editor window still showing a document must be freed before a
 // function may use it: asks, and hides it on OK. True when the editor is free.

@@ -2,6 +2,7 @@
 
 #include "framework/core/Komunikaty.h"
 #include "framework/ui/MiejsceOkien.h"
+#include "framework/ui/WlascicielOkien.h"
 
 #include <cstdio>
 
@@ -19,6 +20,7 @@ void ObsluzWyjatekWejscia() noexcept
 TaplikacjaStrzezona::TaplikacjaStrzezona(int& argc, char** argv) : QApplication(argc, argv)
 {
     ZainstalujMiejsceOkien();
+    ZainstalujPowrotKlawiatury();
 }
 
 bool TaplikacjaStrzezona::notify(QObject* odbiorca, QEvent* zdarzenie)

@@ -59,7 +59,8 @@ QMetaObject::Connection PolaczStrzezone(const Nadawca* nadawca, Sygnal sygnal, c
 
 // The application object: the last net under every event handler, for an
 // exception that a handler let out after all. Its windows open wholly on the
-// screen (MiejsceOkien.h).
+// screen (MiejsceOkien.h), and a closed dialog hands the keyboard back to the
+// window it belongs to (WlascicielOkien.h).
 class TaplikacjaStrzezona : public QApplication {
 public:
     TaplikacjaStrzezona(int& argc, char** argv);

@@ -1,16 +1,20 @@
 #include "framework/core/Bledy.h"
 #include "framework/ui/OknaKomunikatow.h"
+#include "framework/ui/WlascicielOkien.h"
 
 #include "Podmiana.h"
 #include "ZestawTestowy.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -145,6 +149,60 @@ TEST_F(OknaKomunikatow, PolozenieNadOknemWlasciciela)
         okno->buttons().front()->click();
     });
     KomunikatOkna(&forma, QStringLiteral("na środku"));
+}
+
+// Another board holds the activation (the window manager gave it there after
+// a closed window): a box stands over its owner, one no one owns over the
+// window whose action shows it, and either over a modal window on top; only
+// a box of no owner outside any action follows the activation.
+TEST_F(OknaKomunikatow, TheBoxStandsOverItsOwnerOrTheActionsWindowNotTheActiveOne)
+{
+    QWidget lista, kadry;
+    lista.setGeometry(100, 100, 600, 400);
+    kadry.setGeometry(150, 150, 600, 400);
+    lista.show();
+    kadry.show();
+    const auto aktywuj = [](QWidget* w) {
+        w->activateWindow();
+        return Doczekaj([w] { return QApplication::activeWindow() == w; });
+    };
+    struct Tprzypadek {
+        const char* opis;
+        bool vcl;
+        bool wlasciciel; // the list named as the owner
+        bool akcja;      // the list's action runs
+        bool modalny;    // a modal dialog of the list on top
+        const QWidget* nad;
+    };
+    QDialog dialog(&lista);
+    dialog.setModal(true);
+    for (const Tprzypadek& p : {Tprzypadek{"the owner", false, true, false, false, &lista},
+                               Tprzypadek{"the action's window", false, false, true, false, &lista},
+                               Tprzypadek{"the modal dialog", false, true, true, true, &dialog},
+                               Tprzypadek{"the active window", false, false, false, false, &kadry},
+                               Tprzypadek{"the action's window, placed", true, false, true, false, &lista}}) {
+        SCOPED_TRACE(p.opis);
+        przezVcl.Zmien(p.vcl);
+        ASSERT_TRUE(aktywuj(&kadry));
+        if (p.modalny)
+            dialog.show();
+        std::optional<ToknoAkcji> akcja;
+        if (p.akcja)
+            akcja.emplace(&lista);
+        const QPoint miejsce = PozycjaDialogu(&lista);
+        PrzyOknie([&](QMessageBox* okno) {
+            EXPECT_EQ(okno->parentWidget(), p.nad);
+            if (p.vcl) {
+                EXPECT_EQ(okno->pos(), miejsce);
+            }
+            okno->buttons().front()->click();
+        });
+        if (p.wlasciciel)
+            KomunikatOkna(&lista, QStringLiteral("nad listą"));
+        else
+            Komunikat(QStringLiteral("nad listą"));
+        dialog.hide();
+    }
 }
 
 TEST_F(OknaKomunikatow, ProstyIWyswietlanieBledow)

@@ -15,9 +15,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
-#include <atomic>
-#include <thread>
 
 namespace {
 
@@ -85,32 +82,6 @@ QStringList KlikPauzaTekst(const QStringList& klik, int pauzaMs, const QString& 
     return a << QStringLiteral("type") << QStringLiteral("--delay") << QStringLiteral("30") << QStringLiteral("--args")
              << QStringLiteral("1") << tekst;
 }
-
-// Every processor kept busy by the test process itself, as on a loaded
-// machine: a spinning thread per core until the end of the scope.
-class Tobciazenie {
-public:
-    Tobciazenie()
-    {
-        for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
-            Fwatki.emplace_back([this] {
-                while (!Fkoniec.load(std::memory_order_relaxed)) {
-                }
-            });
-    }
-    ~Tobciazenie()
-    {
-        Fkoniec = true;
-        for (std::thread& w : Fwatki)
-            w.join();
-    }
-    Tobciazenie(const Tobciazenie&) = delete;
-    Tobciazenie& operator=(const Tobciazenie&) = delete;
-
-private:
-    std::atomic<bool> Fkoniec{false};
-    std::vector<std::thread> Fwatki;
-};
 
 // The program slowed down as the question comes up, as on a machine under
 // load: the box is shown, and takes the keyboard, a moment late, while the

@@ -25,10 +25,14 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <xcb/xcb.h>
 
 inline bool PodX() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
@@ -52,6 +56,33 @@ struct TopcjePodX {
 
 // The run under X has a window manager (TopcjePodX::menedzerOkien).
 inline bool ZMenedzeremOkien() { return qEnvironmentVariable("ZV_MENEDZER_OKIEN") == QLatin1String("openbox"); }
+
+// The window manager held still while the program goes on, as a busy manager
+// lags behind: what the program does meanwhile (windows closed one after
+// another, the keyboard's fall back to the root) it hears of all at once when
+// let go. Let go at the end of the scope at the latest. Only under a window
+// manager of the harness's own (UruchomPodXvfb), whose process it stops.
+class TmenedzerWstrzymany {
+public:
+    TmenedzerWstrzymany() : Fpid(qEnvironmentVariable("ZV_MENEDZER_OKIEN_PID").toLongLong())
+    {
+        Fwstrzymany = Fpid > 0 && ::kill(static_cast<pid_t>(Fpid), SIGSTOP) == 0;
+    }
+    ~TmenedzerWstrzymany() { Pusc(); }
+    TmenedzerWstrzymany(const TmenedzerWstrzymany&) = delete;
+    TmenedzerWstrzymany& operator=(const TmenedzerWstrzymany&) = delete;
+    bool Wstrzymany() const { return Fwstrzymany; }
+    void Pusc()
+    {
+        if (Fwstrzymany)
+            ::kill(static_cast<pid_t>(Fpid), SIGCONT);
+        Fwstrzymany = false;
+    }
+
+private:
+    qint64 Fpid = 0;
+    bool Fwstrzymany = false;
+};
 
 // xdotool's arguments for clicks (2: a double click) at the point of the
 // widget, given in the window's own coordinates: the pointer goes where the
@@ -240,6 +271,32 @@ inline bool ObrazX(std::initializer_list<const QWidget*> okna, const QString& pl
         .save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/") + plik);
 }
 
+// Every processor kept busy by the test process itself, as on a loaded
+// machine: a spinning thread per core until the end of the scope.
+class Tobciazenie {
+public:
+    Tobciazenie()
+    {
+        for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
+            Fwatki.emplace_back([this] {
+                while (!Fkoniec.load(std::memory_order_relaxed)) {
+                }
+            });
+    }
+    ~Tobciazenie()
+    {
+        Fkoniec = true;
+        for (std::thread& w : Fwatki)
+            w.join();
+    }
+    Tobciazenie(const Tobciazenie&) = delete;
+    Tobciazenie& operator=(const Tobciazenie&) = delete;
+
+private:
+    std::atomic<bool> Fkoniec{false};
+    std::vector<std::thread> Fwatki;
+};
+
 // The X windows mapped now whose name contains the text (xdotool's search).
 inline QStringList OknaX(const QString& nazwa)
 {
@@ -317,6 +374,58 @@ inline QRect KlientOknaX(const QWidget* w)
     std::free(t);
     std::free(g);
     return r;
+}
+
+// The place of the window's frame (the client itself while unframed) in the
+// server's stacking order, counted from the bottom; -1 when not there.
+inline int PietroOknaX(const QWidget* w)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !w || !w->windowHandle() || !w->windowHandle()->handle())
+        return -1;
+    xcb_connection_t* c = x11->connection();
+    xcb_window_t rama = static_cast<xcb_window_t>(w->winId());
+    xcb_window_t korzen = XCB_WINDOW_NONE;
+    for (;;) {
+        xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, rama), nullptr);
+        if (!t)
+            return -1;
+        const xcb_window_t rodzic = t->parent;
+        korzen = t->root;
+        std::free(t);
+        if (rodzic == korzen || rodzic == XCB_WINDOW_NONE)
+            break;
+        rama = rodzic;
+    }
+    xcb_query_tree_reply_t* t = xcb_query_tree_reply(c, xcb_query_tree(c, korzen), nullptr);
+    if (!t)
+        return -1;
+    const xcb_window_t* dzieci = xcb_query_tree_children(t);
+    int pietro = -1;
+    for (int i = 0; i < xcb_query_tree_children_length(t); ++i)
+        if (dzieci[i] == rama)
+            pietro = i;
+    std::free(t);
+    return pietro;
+}
+
+// The window the window manager is told this top-level window stands over
+// (WM_TRANSIENT_FOR), or 0.
+inline quint32 PrzejscioweDlaX(const QWidget* w)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !w || !w->windowHandle() || !w->windowHandle()->handle())
+        return 0;
+    xcb_connection_t* c = x11->connection();
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c,
+        xcb_get_property(c, 0, static_cast<xcb_window_t>(w->winId()), XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1),
+        nullptr);
+    quint32 okno = 0;
+    if (r && xcb_get_property_value_length(r) >= 4)
+        okno = *static_cast<const xcb_window_t*>(xcb_get_property_value(r));
+    std::free(r);
+    return okno;
 }
 
 // Waits (at most czasMs) until the window manager has framed the window and
@@ -510,6 +619,7 @@ inline void UruchomPodXvfb(const TopcjePodX& opcje = {})
         }
         ASSERT_TRUE(wyjscie.contains("gotowy")) << "openbox nie wystartował: " << menedzer.readAllStandardError().toStdString();
         env.insert(QStringLiteral("ZV_MENEDZER_OKIEN"), QStringLiteral("openbox"));
+        env.insert(QStringLiteral("ZV_MENEDZER_OKIEN_PID"), QString::number(menedzer.processId()));
     }
 
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

@@ -20,6 +20,7 @@
 // runs under a QGuiApplication (fonts and painting need no more).
 #ifdef ZV_TESTY_OKIEN
 #include "framework/ui/MiejsceOkien.h"
+#include "framework/ui/WlascicielOkien.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -255,6 +256,7 @@ int main(int argc, char** argv)
 #ifdef ZV_TESTY_OKIEN
     // As the program's application object does.
     ZainstalujMiejsceOkien();
+    ZainstalujPowrotKlawiatury();
     StrazRozmiaruOkien straz;
     app.installEventFilter(&straz);
 #endif
