@@ -125,6 +125,20 @@ TEST(MiejsceOkien, UnderAWindowManagerTheFrameItDrawsLiesWhollyOnTheScreen)
         if (p.potem) {
             CzekajNaRamkeX(&okno, ekran);
             p.potem(okno);
+            // openbox takes the program's moves in its own time: the frame
+            // first seen may still be the one before them. It is read once it
+            // has stayed put for a while.
+            QRect ostatnia;
+            QElapsedTimer stoi;
+            stoi.start();
+            [[maybe_unused]] const bool stoiDosc = QTest::qWaitFor([&] {
+                const QRect r = RamkaOknaX(&okno);
+                if (r != ostatnia) {
+                    ostatnia = r;
+                    stoi.restart();
+                }
+                return stoi.elapsed() >= 300;
+            }, 3000);
         }
         const QRect ramka = CzekajNaRamkeX(&okno, ekran);
         EXPECT_FALSE(ramka.isEmpty()) << "openbox framed the window";
