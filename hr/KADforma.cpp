@@ -1418,9 +1418,9 @@ void TKADforma::PoZapisieKarty()
     if (FfunduszeWpisywane.pola.isEmpty())
         return;
     TwpisaneFundusze w = std::exchange(FfunduszeWpisywane, {});
-    // A new person has the key of the row the file took last.
+    // A new person has the key the post read back into the stored row.
     if (w.idOsoby <= 0)
-        w.idOsoby = static_cast<int>(MK->Baza()->OstatniKlucz());
+        w.idOsoby = static_cast<int>(MK->KadryIDOSOBY->Calkowita());
     // Not inside the post: a walk posts many cards in one transaction, and
     // the box would hold the file's write lock.
     if (FfunduszeDoZawiadomienia.empty())
