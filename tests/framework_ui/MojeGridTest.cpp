@@ -589,6 +589,11 @@ TEST(MojeGrid, KeysTypedIntoAQuestionThatTakesNoTextWaitForTheClickedCell)
     const TklawiszTestu shiftLewo{Qt::Key_Left, QString(), Qt::ShiftModifier};
     const TklawiszTestu ctrlLewo{Qt::Key_Left, QString(), Qt::ControlModifier};
     const TklawiszTestu tab{Qt::Key_Tab, QStringLiteral("\t")};
+    const TklawiszTestu home{Qt::Key_Home, QString()};
+    const TklawiszTestu end{Qt::Key_End, QString()};
+    const TklawiszTestu del{Qt::Key_Delete, QStringLiteral("\x7f")};
+    const TklawiszTestu shiftHome{Qt::Key_Home, QString(), Qt::ShiftModifier};
+    const TklawiszTestu ctrlA{Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier};
     const auto znak = [](char16_t c) {
         return TklawiszTestu{Qt::Key(QChar::toUpper(char32_t(c))), QString(QChar(c)),
                              QChar::isUpper(char32_t(c)) ? Qt::ShiftModifier : Qt::NoModifier};
@@ -624,6 +629,10 @@ TEST(MojeGrid, KeysTypedIntoAQuestionThatTakesNoTextWaitForTheClickedCell)
          {}, 1, QStringLiteral("4806,00"), ""},
         {"Ctrl+Left", okAnuluj, i(i(tekst(QStringLiteral("00 zł")), {ctrlLewo, ctrlLewo}), i(tekst(QStringLiteral("48,")), {ret})),
          {}, 1, QStringLiteral("48,00 zł"), ""},
+        {"Home, Delete, End, Shift+Home and Ctrl+A", okAnuluj,
+         i(i(i(tekst(QStringLiteral("9")), {ctrlA}), i(tekst(QStringLiteral("x806,0")), {home, del})),
+           i(i(tekst(QStringLiteral("4")), {end}), i(tekst(QStringLiteral("0")), {shiftHome, ctrlA, end, ret}))),
+         {}, 1, QStringLiteral("4806,00"), ""},
         {"Space", okAnuluj, i(tekst(QStringLiteral("Żółć ąę")), {ret}), {}, 1, QStringLiteral("Żółć ąę"), ""},
         {"Tab after the value", okAnuluj, i(tekst(QStringLiteral("4806,00")), {tab, ret}), {}, 1,
          QStringLiteral("4806,00"), "", 1},

@@ -260,12 +260,13 @@ TEST_F(SpisListyPodX, UnderAnXServerKeysKeptForTheCellGoWhenTheQuestionIsCancell
 // With every processor busy, the clerk leaves an edited row by a click on
 // another row's cell and, after a pause of 0, 0,5 or 1 s, edits the clicked
 // cell with the keys a cell editor takes (Backspace, the arrows, Shift+Left,
-// Tab, Space), 30 ms a key apart, then Enter. Whether his keys reach the
-// grid's window before "Czy zatwierdzić dokonane zmiany ?" takes the
-// keyboard or the box itself, none of them moves the box's focus or presses
-// its button: the typed Enter answers "OK" (or the clerk does after reading),
-// and the cell ends as a plain editor would after the same keys, the row left
-// stored. Every other time the box comes up a quarter of a second late.
+// Home, Delete, End, Tab, Space), 30 ms a key apart, then Enter. Whether his
+// keys reach the grid's window before "Czy zatwierdzić dokonane zmiany ?"
+// takes the keyboard or the box itself, none of them moves the box's focus
+// or presses its button: the typed Enter answers "OK" (or the clerk does
+// after reading), and the cell ends as a plain editor would after the same
+// keys, the row left stored. Every other time the box comes up a quarter of a
+// second late.
 TEST_F(SpisListyPodX, UnderLoadEditingKeysTypedWhileTheQuestionStandsEditTheClickedCell)
 {
     if (!PodX()) {
@@ -340,6 +341,12 @@ TEST_F(SpisListyPodX, UnderLoadEditingKeysTypedWhileTheQuestionStandsEditTheClic
          [&](const QString& v) {
              return tekst(v.left(3) + u'7') + przerwa + klawisze({QStringLiteral("shift+Left")}) + przerwa +
                     tekst(v.mid(3));
+         }},
+        {"Home, Delete, End", "WarPlacyStaw",
+         [&](const QString& v) {
+             return tekst(u'9' + v.mid(1, 5)) + przerwa +
+                    klawisze({QStringLiteral("Home"), QStringLiteral("Delete")}) + przerwa + tekst(v.left(1)) +
+                    przerwa + klawisze({QStringLiteral("End")}) + przerwa + tekst(v.mid(6));
          }},
         {"Tab after the value", "WarPlacyStaw",
          [&](const QString& v) { return tekst(v) + przerwa + klawisze({QStringLiteral("Tab")}); }},
