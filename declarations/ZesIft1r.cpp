@@ -191,6 +191,7 @@ void TzesIft1r::Przebieg(int zakres, bool test)
         if (czekaj)
             czekaj->hide();
     });
+    TspacerOdczytu spacer(FMP);
     while (!FMP->Place->Eof()) {
         if (BadajOsobe() && !test)
             WyprowadzForme();

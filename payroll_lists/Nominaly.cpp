@@ -169,6 +169,7 @@ void TLZnominaly::Licz()
     const QVariant start = klucz && !ds->Pusty() ? klucz->Wartosc() : QVariant();
     bool drukuj = Fzakres == zkKomplet;
     Tgodnosc osoba;
+    TspacerOdczytu spacer(FMP);
     for (ds->Pierwszy(); !ds->Pusty() && !ds->Eof(); ds->Nastepny()) {
         const TrekordPlac R = FMP->RplacyKompletny();
         Fgodnosc = R.Godnosc;

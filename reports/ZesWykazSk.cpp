@@ -307,6 +307,8 @@ void TZesWykazSk::PrzegladajOsoby()
     } else {
         ds->Pierwszy();
     }
+    // Every person's payments read their persons' HR data once, at the start.
+    TspacerOdczytu spacer(FjednaOsoba ? nullptr : FMP);
     Flicznik = 0;
     while (!ds->Pusty() && !ds->Eof()) {
         LiczOsobe();
