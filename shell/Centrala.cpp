@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -38,6 +39,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <cstdio>
+#include <vector>
 
 bool ZamykanieProgramu = false;
 TCentrala* Centrala = nullptr;
@@ -407,11 +409,15 @@ bool TCentrala::PrzywrocOkno(QWidget* forma)
 void TCentrala::OtwarteOkna(bool zPrzycisku)
 {
     const QString brak = QStringLiteral("Brak otwartych okien !");
-    const QList<QWidget*> spis = WydajSpisFormEkranu();
+    // The list stands while events flow: a window in it may go meanwhile (a
+    // note that closes itself after its time, a board another action closed).
+    std::vector<QPointer<QWidget>> spis;
     QString linie;
-    for (QWidget* w : spis)
+    for (QWidget* w : WydajSpisFormEkranu()) {
+        spis.emplace_back(w);
         linie += QLatin1Char(' ') + w->windowTitle().trimmed() + QStringLiteral("\r\n");
-    if (spis.isEmpty())
+    }
+    if (spis.empty())
         linie = brak;
     int gora = -1, lewo = -1;
     if (zPrzycisku) {
@@ -429,8 +435,8 @@ void TCentrala::OtwarteOkna(bool zPrzycisku)
                              wybrany, indeks) ||
         wybrany == brak)
         return;
-    if (indeks >= 0 && indeks < spis.size())
-        PrzywrocOkno(spis[indeks]);
+    if (indeks >= 0 && indeks < static_cast<int>(spis.size()))
+        PrzywrocOkno(spis[static_cast<size_t>(indeks)]);
 }
 
 bool TCentrala::ZamknijPlansze()

@@ -111,8 +111,10 @@ void PokazPomoc(int temat)
 
 void ZamknijPomoc()
 {
+    // A viewer that took the connection greets once its event loop turns: a
+    // busy one (a page being laid out, a loaded machine) is given the time.
     QLocalSocket gniazdo;
-    if (Polacz(gniazdo, 500))
+    if (Polacz(gniazdo, 3000))
         Wyslij(gniazdo, LiniaZamkniecia());
 }
 

@@ -37,6 +37,7 @@
 #include <QToolBar>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -342,8 +343,11 @@ protected:
     }
     void TearDown() override
     {
+        std::vector<QPointer<QWidget>> okna;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible())
+            okna.emplace_back(w);
+        for (const QPointer<QWidget>& w : okna)
+            if (w && w->isVisible())
                 w->close();
         QApplication::processEvents();
         HakPrzegladarki = nullptr;
@@ -351,6 +355,16 @@ protected:
         FirmaTestowa::TearDown();
     }
 };
+
+// The windows open now, held so that one gone while the walk waits (a note
+// that closes itself after its time) is passed over, never touched.
+std::vector<QPointer<QWidget>> OknaEkranu(const TCentrala& c)
+{
+    std::vector<QPointer<QWidget>> okna;
+    for (QWidget* w : c.WydajSpisFormEkranu())
+        okna.emplace_back(w);
+    return okna;
+}
 
 // The help viewer, started by the request as the clerk makes it, shows its
 // window at the X server: its frame, read from the server, lies on the screen.
@@ -437,8 +451,8 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
     EXPECT_GE(plansze.size(), 12u) << "the HR boards, the contacts and the registers stay open";
 
     // The HR archive once more, cascading below every other board.
-    for (QWidget* w : c->WydajSpisFormEkranu())
-        if (w->windowTitle().contains(QLatin1String("Archiwum kadrowe")))
+    for (const QPointer<QWidget>& w : OknaEkranu(*c))
+        if (w && w->windowTitle().contains(QLatin1String("Archiwum kadrowe")))
             w->close();
     QApplication::processEvents();
     const int przedArchiwum = static_cast<int>(c->WydajSpisFormEkranu().size());
@@ -501,8 +515,8 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
     // size, wholly on the screen.
     zamykacz.TylkoModalne();
     QStringList lokalne; // the boards whose editor opened so
-    for (QWidget* w : c->WydajSpisFormEkranu()) {
-        auto* p = qobject_cast<T_matkaPlansz*>(w);
+    for (const QPointer<QWidget>& w : OknaEkranu(*c)) {
+        auto* p = qobject_cast<T_matkaPlansz*>(w.data());
         QAction* wiersz = p ? p->Akcja(QStringLiteral("AkcjaPokazeEytorek")) : nullptr;
         if (!wiersz)
             continue;
@@ -535,8 +549,9 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
 
     // The HR archive at each of the cascade's first ten places: opened with
     // one more contacts board open each time, so it takes the next place.
-    for (QWidget* w : c->WydajSpisFormEkranu())
-        w->close();
+    for (const QPointer<QWidget>& w : OknaEkranu(*c))
+        if (w)
+            w->close();
     QApplication::processEvents();
     ASSERT_TRUE(c->WydajSpisFormEkranu().isEmpty()) << "every board closed";
     QList<int> wysokosci;
@@ -547,8 +562,8 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
         straz.SprawdzWszystkie();
         c->WykonajAkcje(QStringLiteral("ACotworzArchKadr"));
         straz.SprawdzWszystkie();
-        for (QWidget* w : c->WydajSpisFormEkranu())
-            if (w->windowTitle().contains(QLatin1String("Archiwum kadrowe"))) {
+        for (const QPointer<QWidget>& w : OknaEkranu(*c))
+            if (w && w->windowTitle().contains(QLatin1String("Archiwum kadrowe"))) {
                 // Read once this process has heard where the window manager put it.
                 EXPECT_TRUE(QTest::qWaitFor([w] { return w->geometry() == KlientOknaX(w); }, 2000))
                     << OpisRamkiX(w->geometry()) << " / " << OpisRamkiX(KlientOknaX(w));
@@ -562,8 +577,9 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
     }
     EXPECT_EQ(wysokosci.size(), 10) << "the archive opened ten times";
     EXPECT_GT(nizej, 0) << "the cascade asked for places low on the screen";
-    for (QWidget* w : c->WydajSpisFormEkranu())
-        w->close();
+    for (const QPointer<QWidget>& w : OknaEkranu(*c))
+        if (w)
+            w->close();
     QApplication::processEvents();
 
     // The help viewer, a program of its own, from the main window: by F1 and

@@ -273,6 +273,34 @@ TEST_F(CentralaTest, OpenWindowsWithNoWindowShowsTheSingleLine)
     EXPECT_EQ(linie, QStringLiteral("Brak otwartych okien !"));
 }
 
+// A window may go while the list stands (a note that closes itself after its
+// time): its line then restores nothing, and the other windows stay as they were.
+TEST_F(CentralaTest, OpenWindowsPickingAWindowGoneWhileTheListStoodRestoresNothing)
+{
+    TCentrala c(nullptr, &FirmaTestu());
+    QStringList kolejnosc;
+    TformaTestowa kadry(QStringLiteral("Kadry"), kolejnosc);
+    kadry.show();
+    auto* notka = new TformaTestowa(QStringLiteral("Notka"), kolejnosc);
+    notka->show();
+    kadry.showMinimized();
+    QStringList linie;
+    PrzyModalnym([&](QWidget* w) {
+        auto* lista = w->findChild<QListWidget*>(QStringLiteral("lista"));
+        ASSERT_NE(lista, nullptr);
+        for (int i = 0; i < lista->count(); ++i)
+            linie << lista->item(i)->text().trimmed();
+        delete notka; // gone by its own timer while the clerk reads the list
+        const QList<QListWidgetItem*> jej = lista->findItems(QStringLiteral("Notka"), Qt::MatchContains);
+        ASSERT_EQ(jej.size(), 1);
+        lista->setCurrentItem(jej.first());
+        QTest::keyClick(lista, Qt::Key_Return);
+    });
+    c.WykonajAkcje(QStringLiteral("ACopenOkna"));
+    EXPECT_EQ(linie, QStringList({"Notka", "Kadry"}));
+    EXPECT_TRUE(kadry.isMinimized()) << "a line of a window gone restores no other";
+}
+
 TEST_F(CentralaTest, F1OnTheMainWindowAsksTopic3000)
 {
     TfalszywaPomoc pomoc;
