@@ -61,14 +61,17 @@ bool PlatformaZnaRamki()
 // manager reparents the window Qt may read a frame not yet drawn around it.
 // Only a mapped window has one: the frame of an earlier showing is not the
 // one the window manager draws next (a window once maximized had none at
-// its sides).
+// its sides). A window manager puts the client into its frame at the frame's
+// corner first and moves it to its place inside afterwards: a frame that
+// starts where the client does is its size only, not yet its place.
 bool RamkaZnana(const QWidget* okno)
 {
     if (!PlatformaZnaRamki() || !okno->testAttribute(Qt::WA_WState_Created) || !okno->windowHandle() ||
         !okno->windowHandle()->isExposed())
         return false;
     const QRect ramka = okno->frameGeometry();
-    return ramka != okno->geometry() && ramka.contains(okno->geometry());
+    const QRect klient = okno->geometry();
+    return ramka != klient && ramka.contains(klient) && ramka.topLeft() != klient.topLeft();
 }
 
 // The top-level widget a platform window belongs to.

@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFile>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
@@ -33,6 +34,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <map>
@@ -583,8 +585,19 @@ TEST_F(OknaMenu, EveryWindowTheMenusOpenLiesWhollyOnTheSmallestScreen)
     QApplication::processEvents();
 
     // The help viewer, a program of its own, from the main window: by F1 and
-    // by "Pomoc" → "Tematy pomocy".
+    // by "Pomoc" → "Tematy pomocy". Its lock file lies in a program folder of
+    // this test's own: a viewer another program started elsewhere is not it.
     pomoc.reset();
+    QTemporaryDir folderPomocy;
+    ASSERT_TRUE(folderPomocy.isValid());
+    const QByteArray folderPrzed = qgetenv("ZORVANT_DIR");
+    qputenv("ZORVANT_DIR", QFile::encodeName(folderPomocy.path()));
+    const auto przywroc = qScopeGuard([&folderPrzed] {
+        if (folderPrzed.isEmpty())
+            qunsetenv("ZORVANT_DIR");
+        else
+            qputenv("ZORVANT_DIR", folderPrzed);
+    });
     QStringList pomocSprawdzona;
     PomocNaEkranieX("F1", [&] {
         // The main window holds the keyboard, as the window manager gives it.

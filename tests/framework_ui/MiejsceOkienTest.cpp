@@ -9,9 +9,12 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 
 #include <functional>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -149,4 +152,133 @@ TEST(MiejsceOkien, UnderAWindowManagerTheFrameItDrawsLiesWhollyOnTheScreen)
             EXPECT_EQ(okno.size(), p.koniec) << okno.width() << " x " << okno.height();
         }
     }
+}
+
+// A window manager puts a shown window into its frame at the frame's corner
+// first and moves it to its place inside afterwards; the program may look at
+// the frame in between (a loaded machine makes that likely). Here the test is
+// that window manager, on a connection of its own: the frame is taken only
+// once the window lies inside it, so a window as tall as the screen less the
+// frame stays where it fits instead of being pushed up by the frame's size.
+TEST(MiejsceOkien, AFrameTheWindowStillSitsAtTheCornerOfIsNotTakenForItsPlace)
+{
+    if (!PodX()) {
+        UruchomPodXvfb({.ekran = QStringLiteral("1366x768x24")});
+        return;
+    }
+    const QRect ekran(0, 0, 1366, 768);
+    const QMargins brzegi(1, 20, 1, 5); // openbox's frame
+    xcb_connection_t* wm = xcb_connect(nullptr, nullptr);
+    ASSERT_EQ(xcb_connection_has_error(wm), 0);
+    const auto rozlacz = qScopeGuard([wm] { xcb_disconnect(wm); });
+    const xcb_window_t korzen = xcb_setup_roots_iterator(xcb_get_setup(wm)).data->root;
+
+    QWidget okno;
+    okno.setWindowTitle(QStringLiteral("Okno w ramce"));
+    okno.resize(800, ekran.height() - ZalozonaRamkaOkna().top() - ZalozonaRamkaOkna().bottom());
+    okno.move(5, 5);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    QApplication::processEvents();
+    const QRect klient = okno.geometry();
+    ASSERT_EQ(klient.bottom() + 1 + brzegi.bottom(), ekran.height()) << "the window fits with the real frame";
+
+    // The frame, of its final size, with the window at its corner.
+    const auto klientX = static_cast<xcb_window_t>(okno.winId());
+    const xcb_window_t ramka = xcb_generate_id(wm);
+    const QSize rozmiar = klient.size().grownBy(brzegi);
+    const uint32_t maska[] = {XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
+    xcb_create_window(wm, XCB_COPY_FROM_PARENT, ramka, korzen, static_cast<int16_t>(klient.x()),
+                      static_cast<int16_t>(klient.y()), static_cast<uint16_t>(rozmiar.width()),
+                      static_cast<uint16_t>(rozmiar.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                      XCB_CW_EVENT_MASK, maska);
+    xcb_reparent_window(wm, klientX, ramka, 0, 0);
+    xcb_map_window(wm, ramka);
+    xcb_flush(wm);
+
+    // The program's moves, as a window manager takes them: the window goes
+    // where it asks, its frame around it (at its corner until placed inside).
+    QPoint zadane = klient.topLeft();
+    QMargins wewnatrz; // where the window lies inside the frame
+    // The window told where it lies on the screen, as a window manager does.
+    const auto zglos = [&](QPoint gdzie) {
+        xcb_configure_notify_event_t z{};
+        z.response_type = XCB_CONFIGURE_NOTIFY;
+        z.event = klientX;
+        z.window = klientX;
+        z.x = static_cast<int16_t>(gdzie.x());
+        z.y = static_cast<int16_t>(gdzie.y());
+        z.width = static_cast<uint16_t>(klient.width());
+        z.height = static_cast<uint16_t>(klient.height());
+        xcb_send_event(wm, 0, klientX, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&z));
+        xcb_flush(wm);
+    };
+    const auto przesunRamke = [&] {
+        const uint32_t xy[] = {static_cast<uint32_t>(zadane.x() - wewnatrz.left()),
+                               static_cast<uint32_t>(zadane.y() - wewnatrz.top())};
+        xcb_configure_window(wm, ramka, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, xy);
+        zglos(zadane);
+    };
+    const auto obsluz = [&] {
+        while (xcb_generic_event_t* z = xcb_poll_for_event(wm)) {
+            if ((z->response_type & 0x7f) == XCB_CONFIGURE_REQUEST) {
+                const auto* p = reinterpret_cast<const xcb_configure_request_event_t*>(z);
+                if (p->window == klientX && (p->value_mask & (XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y))) {
+                    if (p->value_mask & XCB_CONFIG_WINDOW_X)
+                        zadane.setX(p->x);
+                    if (p->value_mask & XCB_CONFIG_WINDOW_Y)
+                        zadane.setY(p->y);
+                    przesunRamke();
+                }
+            }
+            std::free(z);
+        }
+    };
+    QElapsedTimer czas;
+    const auto czekaj = [&](int ms) {
+        czas.restart();
+        while (czas.elapsed() < ms) {
+            QApplication::processEvents();
+            obsluz();
+            QThread::msleep(5);
+        }
+    };
+    // While framing, openbox tells the window of places on its way.
+    czekaj(100);
+    zglos(klient.topLeft() + QPoint(0, 1));
+    czekaj(50);
+    zglos(klient.topLeft());
+    czas.start();
+    while (czas.elapsed() < 300) {
+        QApplication::processEvents();
+        obsluz();
+        QThread::msleep(5);
+    }
+
+    // The window put inside its frame, the frame's extents told.
+    wewnatrz = brzegi;
+    const uint32_t doSrodka[] = {static_cast<uint32_t>(brzegi.left()), static_cast<uint32_t>(brzegi.top())};
+    xcb_configure_window(wm, klientX, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, doSrodka);
+    przesunRamke();
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(wm, xcb_intern_atom(wm, 0, 18, "_NET_FRAME_EXTENTS"), nullptr);
+    ASSERT_NE(atom, nullptr);
+    const uint32_t zasieg[] = {static_cast<uint32_t>(brzegi.left()), static_cast<uint32_t>(brzegi.right()),
+                               static_cast<uint32_t>(brzegi.top()), static_cast<uint32_t>(brzegi.bottom())};
+    xcb_change_property(wm, XCB_PROP_MODE_REPLACE, klientX, atom->atom, XCB_ATOM_CARDINAL, 32, 4, zasieg);
+    std::free(atom);
+    xcb_flush(wm);
+    czas.restart();
+    while (czas.elapsed() < 500) {
+        QApplication::processEvents();
+        obsluz();
+        QThread::msleep(5);
+    }
+    const QRect naSerwerze = RamkaOknaX(&okno);
+    EXPECT_TRUE(ekran.contains(naSerwerze)) << OpisRamkiX(naSerwerze);
+    EXPECT_EQ(naSerwerze, QRect(klient.topLeft() - QPoint(brzegi.left(), brzegi.top()), rozmiar))
+        << "the window stayed where it fitted: " << OpisRamkiX(naSerwerze);
+    xcb_reparent_window(wm, klientX, korzen, 0, 0);
+    xcb_destroy_window(wm, ramka);
+    xcb_flush(wm);
 }
