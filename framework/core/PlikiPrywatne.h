@@ -93,7 +93,7 @@ inline std::function<void(const QString& tymczasowy)> HakPrzedNadaniemNazwy;
 // under way). Every writer calls it on the folder it writes into.
 void UsunPozostalosciZapisow(const QString& folder);
 inline constexpr int WiekPozostalosciZapisu = 3600;
-// The same rule for another writer's leftovers (a database copy's work file):
+// The same rule for another writer's leftovers (a TplikRoboczyWlasny work file):
 // the owner-only regular files of this user, as old as above, held by no
 // writer (TplikRoboczyWlasny), whose name nazwa accepts and whose first bytes
 // (up to 16) naglowek accepts. The age stays a condition beside the lock: a
@@ -102,7 +102,8 @@ void UsunPozostalosciWg(const QString& folder, const std::function<bool(const QB
                         const std::function<bool(const QByteArray& poczatek)>& naglowek);
 
 // The work file of a writer that needs a path of its own to build a file in
-// (the engine's database copy), beside the file cel: a new owner-only file
+// (a database copy, a firm's database, a database built from the schema:
+// ZbudujPlikPrzezRoboczy), beside the file cel: a new owner-only file
 // "<cel>.XXXXXX<przyrostek>" created exclusively, so no two writers ever
 // share one, and held for the writer's life by an advisory lock that other
 // processes see, on other workstations too where the shared folder's file

@@ -1499,15 +1499,26 @@ TEST_F(KADforma, ThePostFillsTheEmptyFundDatesOfAPensionInsuredPersonFromTheInsu
     p->close();
 }
 
+namespace {
+// The plain text of the help page of the card's "Urzędy" page (topic 4170),
+// empty when it cannot be read.
+QString TekstStronyUrzedow()
+{
+    QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/resources/pomoc/t4170.html"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QTextDocument d;
+    d.setHtml(QString::fromUtf8(f.readAll()));
+    return d.toPlainText().simplified();
+}
+} // namespace
+
 // The help page of the card's "Urzędy" page (topic 4170) describes what the
 // page holds: each of its frames by its caption, as the page table builds them.
 TEST(KADformaPomoc, TheOfficesPagesHelpNamesEveryFrameOfThePage)
 {
-    QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/resources/pomoc/t4170.html"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QTextDocument d;
-    d.setHtml(QString::fromUtf8(f.readAll()));
-    const QString tekst = d.toPlainText().simplified();
+    const QString tekst = TekstStronyUrzedow();
+    ASSERT_FALSE(tekst.isEmpty());
     QStringList ramki;
     for (const TpoleStrony& w : TKADforma::TabelaStron())
         if (QString::fromUtf8(w.strona).trimmed() == QStringLiteral("Urzędy") &&
@@ -1529,11 +1540,8 @@ TEST(KADformaPomoc, TheOfficesPagesHelpNamesEveryFrameOfThePage)
 // pay scheme), are never said to be on a page of the card.
 TEST_F(KADforma, TheOfficesPagesHelpPlacesButtonsFramesAndCostsWhereTheyAre)
 {
-    QFile f(QStringLiteral(QT_TESTCASE_SOURCEDIR "/resources/pomoc/t4170.html"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QTextDocument d;
-    d.setHtml(QString::fromUtf8(f.readAll()));
-    const QString tekst = d.toPlainText().simplified();
+    const QString tekst = TekstStronyUrzedow();
+    ASSERT_FALSE(tekst.isEmpty());
     const QStringList zdania = tekst.split(QRegularExpression(QStringLiteral("(?<=[.!?])\\s+(?=\\p{Lu})")));
     const auto pelne = [](const char* t) { return QString::fromUtf8(t ? t : "").simplified(); };
     const std::span<const TpoleStrony> tabela = TKADforma::TabelaStron();

@@ -42,6 +42,17 @@ void WybierzZlisty(const QString& kod)
     });
 }
 
+// Another workstation's connection to the test firm's file.
+void PolaczJakInneStanowisko(Polaczenie& drugie)
+{
+    TopisPolaczenia opis;
+    opis.Rodzaj = BazySQLite;
+    opis.PlikBD = FirmaTestu().Plik();
+    TparamPolaczenia par;
+    par.KonfigurujConn(opis, &drugie);
+    drugie.Polacz();
+}
+
 } // namespace
 
 TEST_F(PlanszaListy, TypingTheRateRecalculatesThePagesAndMovingOnPostsAfterTheQuestion)
@@ -123,12 +134,7 @@ TEST_F(PlanszaListy, APostRefusedForAnotherWorkstationsChangeShowsThePaymentReca
 
     {
         Polaczenie drugie;
-        TopisPolaczenia opis;
-        opis.Rodzaj = BazySQLite;
-        opis.PlikBD = FirmaTestu().Plik();
-        TparamPolaczenia par;
-        par.KonfigurujConn(opis, &drugie);
-        drugie.Polacz();
+        PolaczJakInneStanowisko(drugie);
         TModulPlace inny(nullptr, TModPlacePrv::cel_Lista, &drugie, &FirmaTestu().Parametry(), &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki());
         inny.OtworzListePlac(idListy, true);
         ASSERT_TRUE(LokalizujID(inny.Place, static_cast<int>(a), false));
@@ -195,12 +201,7 @@ TEST_F(PlanszaListy, RecalculatingThePersonGoesByTheDateOfBirthAnotherWorkstatio
         SCOPED_TRACE(t.urodzony.toString().toStdString());
         {
             Polaczenie drugie;
-            TopisPolaczenia opis;
-            opis.Rodzaj = BazySQLite;
-            opis.PlikBD = FirmaTestu().Plik();
-            TparamPolaczenia par;
-            par.KonfigurujConn(opis, &drugie);
-            drugie.Polacz();
+            PolaczJakInneStanowisko(drugie);
             drugie.Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Urodzony = ") + TtekstSQL::Wartosc(t.urodzony)
                            + TtekstSQL(" WHERE IDOSOBY = ") + TtekstSQL::Wartosc(osoba));
         }
@@ -943,12 +944,7 @@ TEST_F(PlanszaListy, TheListShowsTheLabourFundOfThePersonsMonth)
     ASSERT_TRUE(Doczekaj([&] { return inne.isActiveWindow(); }));
     {
         Polaczenie drugie;
-        TopisPolaczenia opis;
-        opis.Rodzaj = BazySQLite;
-        opis.PlikBD = FirmaTestu().Plik();
-        TparamPolaczenia par;
-        par.KonfigurujConn(opis, &drugie);
-        drugie.Polacz();
+        PolaczJakInneStanowisko(drugie);
         drugie.Wykonaj(TtekstSQL("DELETE FROM TBL_WYPLATY WHERE IDWYPLATY = ") + TtekstSQL::Wartosc(umowa));
     }
     EXPECT_EQ(siatka(0), QStringLiteral("58,80")); // not read while the window is left
