@@ -96,7 +96,9 @@ bool TModulPlace::FunduszPracyNieaktualny()
         return false;
     FsprawdzenieZalegle = false;
     try {
-        if (Baza()->WersjaDanych() == FwersjaFunduszu && MiesiaceWyplat(*this) == FmiesiaceFunduszu)
+        // A minimum wage typed in the parameters meanwhile counts as a change.
+        if (Baza()->WersjaDanych() == FwersjaFunduszu && MiesiaceWyplat(*this) == FmiesiaceFunduszu
+            && FfunduszPracy->Stale() == Fparametry->StaleRoczne)
             return false;
     } catch (const std::exception&) {
         // Whether anything changed is not known: the months are read again.
@@ -137,6 +139,8 @@ bool TModulPlace::PoZapisieFunduszPracy()
 
 const TfunduszPracyMiesiecy& TModulPlace::FunduszPracyOdczytany()
 {
+    if (FfunduszPracy && FfunduszPracy->Stale() != Fparametry->StaleRoczne)
+        FfunduszPracy.reset();
     if (!FfunduszPracy) {
         FbladFunduszu = false;
         std::set<int> miesiace = MiesiaceWyplat(*this);
@@ -158,7 +162,7 @@ void TModulPlace::CzytajFunduszPracyListy()
     const int rm = FMPstatus.RokMscListy;
     if (!TrybListy() || !Place->Aktywny() || Place->JestEdycja() || Place->Filtrowany() || rm <= 0)
         return;
-    TfunduszPracyMiesiecy f;
+    TfunduszPracyMiesiecy f(Fparametry->StaleRoczne);
     const Polaczenie::TwersjaDanych wersja = Baza()->WersjaDanych();
     const QHash<int, TrekordKadr> osoby = TModulKadry::KadryFunduszuPracy(Baza());
     const TrekordKadr brak;
@@ -244,7 +248,7 @@ void TModulPlace::KalkulujPochodne()
         } catch (const std::exception& e) {
             // Said once, after the painting: until the data changes the rows
             // show what they carry (no row reads the months again meanwhile).
-            FfunduszPracy.emplace();
+            FfunduszPracy.emplace(Fparametry->StaleRoczne);
             FbladFunduszu = true;
             try {
                 FmiesiaceFunduszu = MiesiaceWyplat(*this);
@@ -615,7 +619,7 @@ TfunduszPracyMiesiecy FunduszPracyMiesiecy(const std::set<int>& miesiace, Polacz
                                            const TparametryPlac& parametry, const TwartosciFirmy& wartosci,
                                            const TkatalogSkladnikow& katalog)
 {
-    TfunduszPracyMiesiecy f;
+    TfunduszPracyMiesiecy f(parametry.StaleRoczne);
     if (miesiace.empty() || *miesiace.rbegin() <= 0)
         return f;
     DodajFunduszPracy(f, miesiace, 0, 0, TModulKadry::KadryFunduszuPracy(baza), baza, parametry, wartosci, katalog);

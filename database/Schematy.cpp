@@ -1,8 +1,16 @@
 #include "database/Schematy.h"
+#include "database/OpisDokumentu.h"
+#include "domain/StaleRoczne.h"
+#include "framework/core/FormatyPL.h"
+#include "framework/core/StronyKodowe.h"
+#include "framework/core/VirIni.h"
+#include "framework/core/Zaokraglanie.h"
 
 #include "database/UslugiZbiorow.h"
 #include "database/dostep/Polaczenie.h"
 #include "database/dostep/ZbiorDanych.h"
+
+#include <sqlite3.h>
 #include "framework/core/Bledy.h"
 #include "framework/core/PlikiPrywatne.h"
 
@@ -1124,10 +1132,75 @@ void KrokWersjaWyplatNiePusta(Polaczenie& p)
     p.Wykonaj(TtekstSQL(PolecenieStrazyZmiany(t)));
 }
 
+// The parameter sets' one value of the minimum wage, the forecast wage, its
+// 30-fold and its 60 % becomes a year's. A value the law holds for a year is
+// that year's law and needs no entry; any other was typed for a year the
+// program did not know, the first after the law's last row: so no year the
+// law knows, and no list of it, changes its figures.
+QString StaleBezRokuWLata(const QString& tekst)
+{
+    TvirIni ini(zTekstuIni, tekst);
+    const QString sekcja = QStringLiteral("StałePłacowe");
+    if (!ini.SectionExists(sekcja))
+        return tekst;
+    bool zmiana = false;
+    for (TstalaRoku s : WszystkieStaleRoku) {
+        const QString klucz = KluczStalej(s);
+        if (!ini.ValueExists(sekcja, klucz))
+            continue;
+        const double v = StrNaFlo(ini.ReadString(sekcja, klucz, QString()), 0);
+        ini.DeleteKey(sekcja, klucz);
+        zmiana = true;
+        const std::span<const TwartoscUstawowa> wiersze = SzeregStalej(s).Wpisy();
+        const bool ustawowa = std::any_of(wiersze.begin(), wiersze.end(),
+                                          [v](const TwartoscUstawowa& w) { return RowneDo0005(w.wartosc, v); });
+        if (v > 0 && !ustawowa)
+            ini.WriteString(sekcja, KluczStalejRoku(s, wiersze.back().od.rok + 1), FloNaStr(v, true));
+    }
+    return zmiana ? ini.XtrescIni() : tekst;
+}
+
+// Version 8 to 9: the yearly amounts of the parameter sets (main, spare and
+// model) of the technical database.
+void KrokStaleRoczne(Polaczenie& p)
+{
+    if (!JestTabela(p, TBL_PERSONEL) || !JestTabela(p, TBL_DokTechn))
+        return;
+    for (TparamIni zestaw : {TparamIni::WartosciIni, TparamIni::WarZapasIni, TparamIni::WarWzoryIni}) {
+        const int numer = OpisParamIni(zestaw).Numer;
+        Wyrazenie czytaj(&p, TtekstSQL(QStringLiteral("SELECT IDDOKUM, BAJTYDOK FROM TBL_DokTechn WHERE NRDOKUM = "))
+                                 + TtekstSQL::Wartosc(numer));
+        std::vector<std::pair<qint64, QByteArray>> nowe;
+        while (czytaj.Krok()) {
+            const qint64 id = sqlite3_column_int64(czytaj.Uchwyt(), 0);
+            const auto* dane = static_cast<const char*>(sqlite3_column_blob(czytaj.Uchwyt(), 1));
+            const QByteArray bajty(dane, sqlite3_column_bytes(czytaj.Uchwyt(), 1));
+            int bom = 0;
+            const bool utf8 = WykryjBOM(bajty, &bom) == TznacznikBOM::utf8;
+            const QString tekst = utf8 ? QString::fromUtf8(bajty.mid(bom)) : DekodujZeStrony(bajty, KodStrony_1250);
+            const QString nowy = StaleBezRokuWLata(tekst);
+            if (nowy == tekst)
+                continue;
+            // Written as the document layer writes it: the ANSI page, or
+            // UTF-8 with its mark when the page lacks a character.
+            int niedokladne = 0;
+            const QByteArray ansi = TekstNaBajtyStrony(nowy, KodStrony_1250, niedokladne);
+            nowe.emplace_back(id, niedokladne == 0 ? ansi : QByteArray("\xEF\xBB\xBF") + nowy.toUtf8());
+        }
+        czytaj.Zwolnij();
+        for (const auto& [id, bajty] : nowe) {
+            Wyrazenie pisz(&p, TtekstSQL(QStringLiteral("UPDATE TBL_DokTechn SET BAJTYDOK = ? WHERE IDDOKUM = "))
+                                   + TtekstSQL::Wartosc(id));
+            pisz.Wiaz(1, QVariant(bajty));
+            pisz.Krok();
+        }
+    }
+}
+
 // Step i takes a file from version i to i + 1.
 const std::function<void(Polaczenie&)> KrokiMigracji[] = {
     KrokFiltry, KrokEtykiety, KrokKontakty, KrokPrzelewy, KrokWersjaWyplat, KrokStrazWstawienWyplat,
-    KrokWersjaWyplatNiePusta};
+    KrokWersjaWyplatNiePusta, KrokStaleRoczne};
 static_assert(std::size(KrokiMigracji) == WersjaSchematuBazy - 1, "one migration step per schema version");
 
 } // namespace

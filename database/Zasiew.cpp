@@ -30,14 +30,12 @@ int RokZasiewu()
 
 QStringList TekstWartosciIni(int rok)
 {
+    // The yearly amounts are the law's rows until the clerk types a year's own.
     TparametryPlac p = DomyslneParametryPlac();
-    p.MiniWynagr = MinimalneWynagrodzenieRoku(rok);
     QStringList l;
     l << QStringLiteral("[StałePłacowe]") << QStringLiteral("PrgRyczalt=") + Liczba(p.PrgRyczalt)
       << QStringLiteral("KosztUzys1=") + Liczba(p.KosztUzys1) << QStringLiteral("KosztUzys2=") + Liczba(p.KosztUzys2)
-      << QStringLiteral("Odliczenia=") + Liczba(p.Odliczenia) << QStringLiteral("MiniWynagr=") + Liczba(p.MiniWynagr)
-      << QStringLiteral("PrognozaSW=") + Liczba(p.PrognozaSW) << QStringLiteral("SredWyn30k=") + Liczba(p.SredWyn30k)
-      << QStringLiteral("PodUspWych=") + Liczba(p.PodUspWych) << QStringLiteral("PrcTermPit=") + Liczba(p.PrcTermPit)
+      << QStringLiteral("Odliczenia=") + Liczba(p.Odliczenia) << QStringLiteral("PrcTermPit=") + Liczba(p.PrcTermPit)
       << QStringLiteral("ZasPomocSp=") + Liczba(p.ZasPomocSp) << QString();
 
     l << QString::fromUtf8(GrupaSchematowPlac).prepend(QLatin1Char('[')).append(QLatin1Char(']'));

@@ -41,6 +41,8 @@ std::optional<TfunduszPracyMiesiecy> TzrodloRaportowZusModulow::FunduszPracyMies
     return FMP.FunduszPracyMiesiaca();
 }
 
+TstaleRoczne TzrodloRaportowZusModulow::StaleRoczne() { return FMP.ParametryObliczen().StaleRoczne; }
+
 QStringList TzrodloRaportowZusModulow::ListyPominiete(int rm) { return FMP.ListyMiesiacaPozaWidokiem(rm); }
 
 TuslugiRaportowZus UslugiRaportowZusProgramu(TustawieniaProgramu& ustawienia, const Tuzytkownik* uzytkownik,

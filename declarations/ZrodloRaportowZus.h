@@ -26,6 +26,7 @@ public:
     void PrzepuscKomunikaty() override {}
     // The months as the payments module settles them for every reader of the set.
     std::optional<TfunduszPracyMiesiecy> FunduszPracyMiesiaca() override;
+    TstaleRoczne StaleRoczne() override;
     QStringList ListyPominiete(int rm) override;
 
 private:

@@ -55,7 +55,7 @@ void TzusRapXml::Inicjuj(TzrodloRaportowZus& zrodlo, int NumerSesji, const QStri
     if (miesiace) {
         FfunduszPracy = std::move(*miesiace);
     } else {
-        FfunduszPracy = TfunduszPracyMiesiecy();
+        FfunduszPracy = TfunduszPracyMiesiecy(zrodlo.StaleRoczne());
         static const TrekordKadr bezKadr;
         for (const TrekordPlac& r : FpaczkaPlac.aWyplaty()) {
             const auto k = FindeksKadr.constFind(r.Godnosc.IDosoby);

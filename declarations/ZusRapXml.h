@@ -33,6 +33,9 @@ public:
     // set's summary and prints settle it. None from a source that knows no
     // payments beyond the set's: the set's own payments settle it then.
     virtual std::optional<TfunduszPracyMiesiecy> FunduszPracyMiesiaca() { return std::nullopt; }
+    // The firm's own yearly values (the minimum wage of each year) the set's
+    // own payments are then settled with; none: the law's rows.
+    virtual TstaleRoczne StaleRoczne() { return {}; }
     // The lists of list period rm (year * 12 + month) with payments the
     // month counts that the set leaves out, by name.
     virtual QStringList ListyPominiete(int rm)

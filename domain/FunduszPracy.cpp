@@ -4,10 +4,13 @@
 
 #include <QDate>
 
-TfunduszPracyOsoby::TfunduszPracyOsoby(const TrekordKadr& kadry, int rm)
+TfunduszPracyOsoby::TfunduszPracyOsoby(const TrekordKadr& kadry, int rm, const TstaleRoczne& stale)
     : Frm(rm), Fdobrowolne(kadry.UbezpEmRentTylkoDobrowolne(rm)), Fzwolnione(kadry.FunduszeZwolnioneWiekiem(rm)),
       Fzatrudniony(kadry.Zatrudniony), Fzwolniony(kadry.Zwolniony)
 {
+    double prog = 0;
+    FjestProg = ProgFunduszuPracyOkresu(stale, rm, prog);
+    Fprog = ZaokraglijDo2(prog);
 }
 
 double TfunduszPracyOsoby::PodstawaPelnegoMiesiaca(const TrekordPlac& r) const
@@ -57,8 +60,7 @@ double TfunduszPracyOsoby::FunduszGwarantowany(const TrekordPlac& r) const
 bool TfunduszPracyOsoby::Nalezny() const
 {
     // Before the minimum wages the program keeps, every payment already bore it.
-    double prog = 0;
-    return ProgFunduszuPracyOkresu(Frm, prog) && FunduszPracyNalezny(Frm, static_cast<double>(Fpodstawa));
+    return FjestProg && ZaokraglijDo2(Fpodstawa) >= Fprog;
 }
 
 double TfunduszPracyOsoby::Udzial(const TrekordPlac& r) const
@@ -68,9 +70,10 @@ double TfunduszPracyOsoby::Udzial(const TrekordPlac& r) const
 
 double TfunduszPracyOsoby::Kwota() const { return static_cast<double>(ZaokraglijDo2(Nalezny() ? Fnalezne : Fniesione)); }
 
-double FunduszPracyOsoby(const std::vector<TrekordPlac>& wyplaty, const TrekordKadr& kadry, int rm)
+double FunduszPracyOsoby(const std::vector<TrekordPlac>& wyplaty, const TrekordKadr& kadry, int rm,
+                         const TstaleRoczne& stale)
 {
-    TfunduszPracyOsoby f(kadry, rm);
+    TfunduszPracyOsoby f(kadry, rm, stale);
     for (const TrekordPlac& r : wyplaty)
         f.Dodaj(r);
     return f.Kwota();
@@ -83,7 +86,7 @@ void TfunduszPracyMiesiecy::Dodaj(const TrekordPlac& r, const TrekordKadr& kadry
     if (r.ZestawNIE)
         return;
     const std::pair<int, int> osoba{r.Godnosc.IDosoby, rm};
-    TfunduszPracyOsoby& o = Fosoby.try_emplace(osoba, kadry, rm).first->second;
+    TfunduszPracyOsoby& o = Fosoby.try_emplace(osoba, kadry, rm, Fstale).first->second;
     o.Dodaj(r);
     if (idWyplaty > 0) {
         const double fgsp = o.FunduszGwarantowany(r), niesiony = o.UdzialNiesiony(r), nalezny = o.UdzialNalezny(r);

@@ -9,6 +9,7 @@
 // payment's Labour Fund and FGŚP through this one rule.
 #include "domain/RekordKadr.h"
 #include "domain/RekordPlac.h"
+#include "domain/StaleRoczne.h"
 #include "framework/core/Zaokraglanie.h"
 
 #include <map>
@@ -22,7 +23,8 @@
 // payment keeps what it carries.
 class TfunduszPracyOsoby {
 public:
-    TfunduszPracyOsoby(const TrekordKadr& kadry, int rm);
+    // stale: the firm's own yearly values (the minimum wage of rm's year).
+    TfunduszPracyOsoby(const TrekordKadr& kadry, int rm, const TstaleRoczne& stale);
     void Dodaj(const TrekordPlac& r);
     // Whether the month summed reaches the threshold.
     bool Nalezny() const;
@@ -41,15 +43,26 @@ private:
     int Frm;
     bool Fdobrowolne;
     bool Fzwolnione; // freed of both funds by age
+    bool FjestProg;  // false before the minimum wages kept: every payment bore it
+    Extended Fprog = 0;
     TDataSeryjna Fzatrudniony, Fzwolniony;
     Extended Fpodstawa = 0, Fniesione = 0, Fnalezne = 0;
 };
-double FunduszPracyOsoby(const std::vector<TrekordPlac>& wyplaty, const TrekordKadr& kadry, int rm);
+double FunduszPracyOsoby(const std::vector<TrekordPlac>& wyplaty, const TrekordKadr& kadry, int rm,
+                         const TstaleRoczne& stale);
 
 // The months of several persons, each a TfunduszPracyOsoby, keyed by person
 // and month.
 class TfunduszPracyMiesiecy {
 public:
+    // stale: the firm's own yearly values, read with the law's for the
+    // threshold of each month.
+    explicit TfunduszPracyMiesiecy(const TstaleRoczne& stale) : Fstale(stale) {}
+    // Nothing settled yet (a holder filled later); months added to it go by
+    // the law's rows alone.
+    TfunduszPracyMiesiecy() = default;
+    // The yearly values the months were settled with.
+    const TstaleRoczne& Stale() const { return Fstale; }
     // Payment r of month rm of the person whose HR record is kadry (read
     // for the person's first payment of the month); a payment kept out of
     // sets is left out, as the DRA of a set leaves it out. A stored
@@ -84,4 +97,5 @@ private:
     };
     std::map<std::pair<int, int>, TfunduszPracyOsoby> Fosoby;
     std::unordered_map<int, TwyplataMiesiaca> Fwyplaty;
+    TstaleRoczne Fstale;
 };

@@ -107,10 +107,6 @@ TparametryPlac DomyslneParametryPlac()
     p.KosztUzys1 = KosztyStandardowe.Ostatnia();
     p.KosztUzys2 = KosztyPodwyzszone.Ostatnia();
     p.Odliczenia = KwotaZmniejszajaca.Ostatnia();
-    p.MiniWynagr = MinimalneWynagrodzenie.Ostatnia();
-    p.PrognozaSW = PrognozowaneWynagrodzenie.Ostatnia();
-    p.SredWyn30k = LimitRocznyPodstawy.Ostatnia();
-    p.PodUspWych = 5652.00;
     p.ZasPomocSp = 1229.00;
     p.PrcTermPit = 0.6;
     p.ProcUmowy = 12;
@@ -196,7 +192,44 @@ double ProcentWynagrZaTermin(const TparametryPlac& p, int rok, int miesiac, bool
     return wOkresie > zwykle ? p.PrcTermPit : wOkresie;
 }
 
-double MinimalneWynagrodzenieRoku(int rok) { return MinimalneWynagrodzenie.Na(TdzienUstawy{rok, 1, 1}); }
+namespace {
+
+bool UstawaMaSkale(int rok)
+{
+    for (const TskalaPodatku& s : SkalePodatku())
+        if (s.od.rok == rok)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int RokProgowDla(const TparametryPlac& p, int rok)
+{
+    int z = 0;
+    for (const auto& [r, wiersze] : p.ProgiPodatku)
+        if (r < rok && !wiersze.empty())
+            z = std::max(z, r);
+    for (const TskalaPodatku& s : SkalePodatku())
+        if (s.od.rok < rok)
+            z = std::max(z, s.od.rok);
+    return z;
+}
+
+std::vector<TbrakRoku> BrakiRoku(const TparametryPlac& p, int rok)
+{
+    std::vector<TbrakRoku> braki;
+    for (TstalaRoku s : WszystkieStaleRoku) {
+        const TstalaZrodlo z = StalaRoku(p, s, rok);
+        if (!z.znana)
+            braki.push_back({NazwaStalej(s), z.rok, z.wartosc, false});
+    }
+    const auto it = p.ProgiPodatku.find(rok);
+    if ((it == p.ProgiPodatku.end() || it->second.empty()) && !UstawaMaSkale(rok))
+        if (const int z = RokProgowDla(p, rok); z > 0)
+            braki.push_back({QStringLiteral("Progi podatku"), z, 0, true});
+    return braki;
+}
 
 int SortujStopy(TstopyOdsetek& t)
 {

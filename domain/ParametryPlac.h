@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "domain/StaleRoczne.h"
 #include "domain/WartosciUstawowe.h"
 #include "framework/core/DataSeryjna.h"
 #include "framework/core/TablicaOd1.h"
@@ -113,10 +114,9 @@ struct TparametryPlac {
     double KosztUzys1 = 0;   // "Koszty standardowe"
     double KosztUzys2 = 0;   // "Koszty podwyższone"
     double Odliczenia = 0;   // "Podstawowa kwota odliczeń miesięcznych"
-    double MiniWynagr = 0;
-    double PrognozaSW = 0;
-    double SredWyn30k = 0;
-    double PodUspWych = 0;
+    // The minimum wage, the forecast wage, its 30-fold and its 60 %: the
+    // firm's own by year (StalaRoku, StalaOkresu read them with the law's).
+    TstaleRoczne StaleRoczne;
     double ZasPomocSp = 0;   // health base of persons on parental leave
     double PrcTermPit = 0;   // payer's remuneration for PIT on time, per cent
     double ProcUmowy = 0;
@@ -153,9 +153,23 @@ void PoZaladowaniuParametrowPlac(TparametryPlac& p);
 // a raised share is the firm's own parameter.
 double ProcentWynagrZaTermin(const TparametryPlac& p, int rok, int miesiac, bool wgOkresu);
 
-// Minimum monthly wage on 1 January of a year, zł; a year after the last known
-// one keeps its value, a year before the first known one takes the first.
-double MinimalneWynagrodzenieRoku(int rok);
+// The law's values and the firm's own of list period rm, and of a year.
+inline double StalaOkresu(const TparametryPlac& p, TstalaRoku s, int rm) { return StalaOkresu(p.StaleRoczne, s, rm); }
+inline TstalaZrodlo StalaRoku(const TparametryPlac& p, TstalaRoku s, int rok) { return StalaRoku(p.StaleRoczne, s, rok); }
+
+// What a year holds no value of its own for and takes from another year: the
+// amounts of StalaRoku and the tax brackets (the firm's rows or the law's
+// scale). Empty for a year that holds them all.
+struct TbrakRoku {
+    QString nazwa;       // the caption of "Stałe płacowe", or "Progi podatku"
+    int zRoku = 0;       // the year whose value it takes
+    double wartosc = 0;  // the value taken (0 for the brackets)
+    bool progi = false;
+};
+std::vector<TbrakRoku> BrakiRoku(const TparametryPlac& p, int rok);
+// The brackets a year without rows of its own takes: the latest earlier year
+// the firm or the law holds (0: none).
+int RokProgowDla(const TparametryPlac& p, int rok);
 
 // ---- Late-payment interest rate tables ----
 // Twenty (date, rate) pairs: the annual rate in per cent in force from that

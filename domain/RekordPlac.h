@@ -320,7 +320,8 @@ struct TrekordPlac {
     void WYLICZ_REKORD(TustawFmtKalk UstawFmw, const TparametryPlac& P, bool firmaPPK);
     void WYLICZ_REK_ZERO(const TparametryPlac& P, bool firmaPPK);
     void WYLICZ_REK_DRUGI(const TparametryPlac& P, bool firmaPPK);
-    void Licz_Ubezp_ZUS(double Pspole, double Pzdrow, double Pfprac, double PfgwSw, double PfemPo);
+    void Licz_Ubezp_ZUS(double Pspole, double Pzdrow, double Pfprac, double PfgwSw, double PfemPo,
+                        const TstaleRoczne& stale);
     void Licz_Skladki_PPK(double& ppk_FP, bool firmaPPK);
     void PODAT_PRZYCH_ZDR();
     void SugerujParamXXXstare();
@@ -354,8 +355,9 @@ double PodstawaFunduszuPracy(const TrekordPlac& r);
 bool FunduszPracyWpisany(const TrekordPlac& r);
 // Whether the payment bears the Labour Fund on its own: the line covered and
 // its base typed, or, the person not freed by age, the base reaching the
-// threshold of the list's period.
-bool FunduszPracyWyplaty(const TrekordPlac& r);
+// threshold of the list's period (the minimum wage of that year: the firm's
+// own, else the law's).
+bool FunduszPracyWyplaty(const TrekordPlac& r, const TstaleRoczne& stale);
 // The payment's Labour Fund when the person's month is found to bear it: the
 // amount it carries, or, where it carries none by its own base, its rate on
 // its base; none for a person freed by age (a typed one stays).

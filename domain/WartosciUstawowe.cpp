@@ -137,6 +137,10 @@ constexpr TwartoscUstawowa kSkladkaFGSP[] = {
 };
 
 constexpr TwartoscUstawowa kLimitRocznyPodstawy[] = {
+    {{2025, 1, 1}, 260190.00,
+     "ustawa o systemie ubezpieczeń społecznych, art. 19 ust. 1: trzydziestokrotność prognozowanego "
+     "przeciętnego wynagrodzenia; obwieszczenie Ministra Rodziny, Pracy i Polityki Społecznej z 2024 r. "
+     "w sprawie kwoty ograniczenia rocznej podstawy wymiaru składek w roku 2025"},
     {{2026, 1, 1}, 282600.00,
      "ustawa o systemie ubezpieczeń społecznych, art. 19 ust. 1: trzydziestokrotność prognozowanego "
      "przeciętnego wynagrodzenia; obwieszczenie Ministra Rodziny, Pracy i Polityki Społecznej z 2025 r. "
@@ -144,10 +148,25 @@ constexpr TwartoscUstawowa kLimitRocznyPodstawy[] = {
 };
 
 constexpr TwartoscUstawowa kPrognozowaneWynagrodzenie[] = {
+    {{2025, 1, 1}, 8673.00,
+     "obwieszczenie Ministra Rodziny, Pracy i Polityki Społecznej z 2024 r. w sprawie kwoty ograniczenia "
+     "rocznej podstawy wymiaru składek w roku 2025 oraz przyjętej do jej ustalenia kwoty prognozowanego "
+     "przeciętnego wynagrodzenia miesięcznego"},
     {{2026, 1, 1}, 9420.00,
      "obwieszczenie Ministra Rodziny, Pracy i Polityki Społecznej z 2025 r. w sprawie kwoty ograniczenia "
      "rocznej podstawy wymiaru składek w roku 2026 oraz przyjętej do jej ustalenia kwoty prognozowanego "
      "przeciętnego wynagrodzenia miesięcznego"},
+};
+
+// 60 % of each year's forecast wage: the highest pension and disability base
+// of a person on parental leave.
+constexpr TwartoscUstawowa kPodstawaUrlopuWychowawczego[] = {
+    {{2025, 1, 1}, 5203.80,
+     "ustawa o systemie ubezpieczeń społecznych, art. 18 ust. 5a: 60 % prognozowanego przeciętnego "
+     "wynagrodzenia 8673,00 zł przyjętego do ustalenia kwoty ograniczenia w roku 2025"},
+    {{2026, 1, 1}, 5652.00,
+     "ustawa o systemie ubezpieczeń społecznych, art. 18 ust. 5a: 60 % prognozowanego przeciętnego "
+     "wynagrodzenia 9420,00 zł przyjętego do ustalenia kwoty ograniczenia w roku 2026"},
 };
 
 constexpr TwartoscUstawowa kMinimalneWynagrodzenie[] = {
@@ -265,6 +284,8 @@ constinit const TszeregUstawowy LimitRocznyPodstawy{"Roczne ograniczenie podstaw
                                                     "zł/rok", kLimitRocznyPodstawy};
 constinit const TszeregUstawowy PrognozowaneWynagrodzenie{"Prognozowane przeciętne wynagrodzenie", "zł/mies.",
                                                           kPrognozowaneWynagrodzenie};
+constinit const TszeregUstawowy PodstawaUrlopuWychowawczego{"60 % prognozowanego przeciętnego wynagrodzenia",
+                                                            "zł/mies.", kPodstawaUrlopuWychowawczego};
 constinit const TszeregUstawowy MinimalneWynagrodzenie{"Minimalne wynagrodzenie za pracę", "zł/mies.",
                                                        kMinimalneWynagrodzenie};
 constinit const TszeregUstawowy ProgFunduszuPracy{"Próg podstawy składki na Fundusz Pracy",
@@ -293,6 +314,7 @@ std::span<const TszeregUstawowy* const> SzeregiUstawowe()
         &SkladkaChorobowa,        &SkladkaZdrowotna,
         &SkladkaFunduszuPracy,    &SkladkaFGSP,
         &LimitRocznyPodstawy,     &PrognozowaneWynagrodzenie,
+        &PodstawaUrlopuWychowawczego,
         &MinimalneWynagrodzenie,  &ProgFunduszuPracy,
         &WiekBezFunduszyKobiety,  &WiekBezFunduszyMezczyzny,
         &DzienBezFunduszy,
@@ -330,28 +352,6 @@ double TszeregUstawowy::Na(TDataSeryjna data) const { return Na(DzienUstawy(data
 double TszeregUstawowy::NaOkres(int rm) const { return Na(DzienOkresu(rm)); }
 
 const TwartoscUstawowa* TszeregUstawowy::WpisOkresu(int rm) const { return Wpis(DzienOkresu(rm)); }
-
-bool ProgFunduszuPracyOkresu(int rm, double& prog)
-{
-    if (rm <= 0) {
-        prog = MinimalneWynagrodzenie.Ostatnia() * ProgFunduszuPracy.Ostatnia() / 100;
-        return true;
-    }
-    if (!MinimalneWynagrodzenie.WpisOkresu(rm)) {
-        prog = 0;
-        return false;
-    }
-    prog = MinimalneWynagrodzenie.NaOkres(rm) * ProgFunduszuPracy.NaOkres(rm) / 100;
-    return true;
-}
-
-bool FunduszPracyNalezny(int rm, double podstawaMiesiaca)
-{
-    double prog = 0;
-    if (!ProgFunduszuPracyOkresu(rm, prog))
-        return true;
-    return ZaokraglijDo2(podstawaMiesiaca) >= ZaokraglijDo2(prog);
-}
 
 bool FunduszeZwolnioneWiekiem(TDataSeryjna urodzony, bool kobieta, int rm)
 {

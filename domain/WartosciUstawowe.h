@@ -101,20 +101,16 @@ extern const TszeregUstawowy SkladkaFGSP;                  // the Guaranteed Emp
 // forecast average monthly wage), zł, and that forecast wage, zł.
 extern const TszeregUstawowy LimitRocznyPodstawy;
 extern const TszeregUstawowy PrognozowaneWynagrodzenie;
+// 60 % of the forecast average wage, zł.
+extern const TszeregUstawowy PodstawaUrlopuWychowawczego;
 
 // ---- Minimum monthly wage, zł ----
 extern const TszeregUstawowy MinimalneWynagrodzenie;
 
 // ---- Labour Fund: the base from which it is due, % of the minimum wage ----
 extern const TszeregUstawowy ProgFunduszuPracy;
-// The lowest month's base of a person with this payer from which the Labour
-// Fund is due in list period rm (0: no list, today's); false for a period
-// before the minimum wages the program keeps, where every base bears it.
-bool ProgFunduszuPracyOkresu(int rm, double& prog);
-// Whether a person's month's base (compulsory pension and disability titles
-// with this payer summed, uncapped, a part month's employment converted to a
-// full month) bears the Labour Fund in period rm.
-bool FunduszPracyNalezny(int rm, double podstawaMiesiaca);
+// The threshold itself, with the firm's own minimum wages, is read through
+// ProgFunduszuPracyOkresu (domain/StaleRoczne.h).
 
 // ---- Labour Fund and FGŚP: the age from which the payer owes neither, years ----
 // For every title with this payer, whatever the HR dates or a scheme's rates

@@ -422,7 +422,8 @@ bool FunduszGwarantowanyWyplaty(const TrekordPlac& r)
 
 } // namespace
 
-void TrekordPlac::Licz_Ubezp_ZUS(double Pspole, double Pzdrow, double Pfprac, double PfgwSw, double PfemPo)
+void TrekordPlac::Licz_Ubezp_ZUS(double Pspole, double Pzdrow, double Pfprac, double PfgwSw, double PfemPo,
+                                 const TstaleRoczne& stale)
 {
     TubezpOsoby& u = Ubezpiecze; // computed in place
     std::array<double, IleRodzajowUbezp> wpisane{};
@@ -445,7 +446,7 @@ void TrekordPlac::Licz_Ubezp_ZUS(double Pspole, double Pzdrow, double Pfprac, do
 
     for (TrodzajUbezp ru : {ru_Emeryt, ru_Rentow, ru_Chorob, ru_Wypadk, ru_FunPra, ru_FunGwS, ru_FunEmP})
         u[ru].WyliczZaokraglona(wpisane[ru], InneSklaUb);
-    if (!FunduszPracyWyplaty(*this))
+    if (!FunduszPracyWyplaty(*this, stale))
         u[ru_FunPra].WarOsoby = u[ru_FunPra].WarFirmy = u[ru_FunPra].WarRazem = 0;
     if (!FunduszGwarantowanyWyplaty(*this))
         u[ru_FunGwS].WarOsoby = u[ru_FunGwS].WarFirmy = u[ru_FunGwS].WarRazem = 0;
@@ -595,14 +596,14 @@ void LiczSkladnikiStandardowe(TrekordPlac& r, TPakLiczSk& pak)
 
 // Bases, PPK and contributions; returns the employer's PPK counted as
 // income.
-double LiczSkladkiIPPK(TrekordPlac& r, const TPakLiczSk& pak, bool firmaPPK)
+double LiczSkladkiIPPK(TrekordPlac& r, const TPakLiczSk& pak, bool firmaPPK, const TstaleRoczne& stale)
 {
     r.PodSpolecz = D(static_cast<Extended>(r.Wynagrodz) + pak.poSpolec);
     double fp = 0;
     r.Licz_Skladki_PPK(fp, firmaPPK);
     const Extended W = r.Wynagrodz;
     r.Licz_Ubezp_ZUS(r.PodSpolecz, D(W + pak.poZdrowo), D(W + pak.poFpracy), D(W + pak.poFGwaSw),
-                     D(W + pak.poFemPom));
+                     D(W + pak.poFemPom), stale);
     return fp;
 }
 
@@ -791,7 +792,7 @@ void TrekordPlac::WYLICZ_WSPOLNIE(bool zero, const TparametryPlac& P, bool firma
         CzyscTytUbezp();
     TPakLiczSk pak;
     LiczSkladnikiStandardowe(*this, pak);
-    const double fp = LiczSkladkiIPPK(*this, pak, firmaPPK);
+    const double fp = LiczSkladkiIPPK(*this, pak, firmaPPK, P.StaleRoczne);
     const Extended zwolnionyDodatek = UstalPrzychody(*this, pak, fp, zero);
     ZaokraglijParametryWpisane(*this, zero);
     const double odp = zero ? OdpisNfz775() : 0.0;
@@ -833,40 +834,13 @@ double PodstawaFunduszuPracy(const TrekordPlac& r)
 
 bool FunduszPracyWpisany(const TrekordPlac& r) { return SkladkaWpisana(r, ru_FunPra); }
 
-namespace {
-
-// FunduszPracyNalezny with the threshold of each list period looked up and
-// rounded once (for each thread): every payment of a list asks for the same
-// period, and the law's values do not change while the program runs.
-bool FunduszPracyNaleznyOkresu(int rm, double podstawa)
-{
-    struct Tprog {
-        int rm = INT_MIN;
-        bool jest = false;
-        Extended prog = 0;
-    };
-    thread_local std::array<Tprog, 16> pamiec;
-    Tprog& p = pamiec[static_cast<unsigned>(rm) % pamiec.size()];
-    if (p.rm != rm) {
-        double prog = 0;
-        p.jest = ProgFunduszuPracyOkresu(rm, prog);
-        p.prog = ZaokraglijDo2(prog);
-        p.rm = rm;
-    }
-    if (!p.jest)
-        return true;
-    return ZaokraglijDo2(podstawa) >= p.prog;
-}
-
-} // namespace
-
-bool FunduszPracyWyplaty(const TrekordPlac& r)
+bool FunduszPracyWyplaty(const TrekordPlac& r, const TstaleRoczne& stale)
 {
     if (!r.Ubezpiecze[ru_FunPra].Objety)
         return false;
     if (FunduszPracyWpisany(r))
         return true;
-    return !FunduszeZwolnioneWiekiem(r) && FunduszPracyNaleznyOkresu(r.RokMiesLis(), PodstawaFunduszuPracy(r));
+    return !FunduszeZwolnioneWiekiem(r) && FunduszPracyNalezny(stale, r.RokMiesLis(), PodstawaFunduszuPracy(r));
 }
 
 double FunduszPracyNaleznyOsoby(const TrekordPlac& r)

@@ -150,8 +150,8 @@ OpcjeWstawiania& ZapamietaneWstawianie()
 
 // ------------------------------------------------------------ typical sets
 
-TLisWstawStale::TLisWstawStale(QWidget* rodzic, const TparametryPlac& parametry)
-    : QDialog(rodzic, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint), Fparametry(parametry)
+TLisWstawStale::TLisWstawStale(QWidget* rodzic, const TparametryPlac& parametry, int rm)
+    : QDialog(rodzic, Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint), Fparametry(parametry), Frm(rm)
 {
     setObjectName(QStringLiteral("LisWstawStale"));
     setWindowTitle(QStringLiteral("Wstaw zestaw typowych parametrów"));
@@ -345,7 +345,7 @@ void TLisWstawStale::WybierzPodstawe(int pozycja)
 {
     double kwota = 0;
     if (pozycja == 0)
-        kwota = Fparametry.PodUspWych;
+        kwota = StalaOkresu(Fparametry, TstalaRoku::PodUspWych, Frm);
     else if (pozycja == 1)
         kwota = PodstawaMinimalna();
     Ekwota->setText(FloNaStrD(kwota, 2, true));
@@ -355,7 +355,7 @@ double TLisWstawStale::Kwota() const { return StrNaFlo(Ekwota->text(), 0); }
 
 double TLisWstawStale::PodstawaMinimalna() const
 {
-    return static_cast<double>(ZaokraglijDo2Nieujemne(0.75L * Fparametry.MiniWynagr));
+    return static_cast<double>(ZaokraglijDo2Nieujemne(0.75L * StalaOkresu(Fparametry, TstalaRoku::MiniWynagr, Frm)));
 }
 
 void TLisWstawStale::WybierzZestaw(int zestaw)
@@ -384,7 +384,7 @@ void TLisWstawStale::ZatwierdzWychowawczy()
 {
     if (CHspoleczne->isChecked() && CBpodstawa->currentIndex() == 2) {
         const double kwota = Kwota();
-        if (kwota < PodstawaMinimalna() || kwota > Fparametry.PodUspWych)
+        if (kwota < PodstawaMinimalna() || kwota > StalaOkresu(Fparametry, TstalaRoku::PodUspWych, Frm))
             Wymagaj(PytanieOkAnulujOkna(this,
                                         QStringLiteral("!Niedozwolona wartość podstawy ubezp. społecznych.|          "
                                                        "     Czy mimo to zatwierdzić ?"),
@@ -411,9 +411,9 @@ void TLisWstawStale::OdczytajWynik(TwyborZestawu& w) const
     }
 }
 
-bool PytajZestawTypowy(QWidget* wlasciciel, const TparametryPlac& parametry, TwyborZestawu& wybor)
+bool PytajZestawTypowy(QWidget* wlasciciel, const TparametryPlac& parametry, TwyborZestawu& wybor, int rm)
 {
-    TLisWstawStale okno(wlasciciel, parametry);
+    TLisWstawStale okno(wlasciciel, parametry, rm);
     if (okno.exec() != QDialog::Accepted)
         return false;
     okno.OdczytajWynik(wybor);

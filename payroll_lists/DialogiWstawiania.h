@@ -52,7 +52,7 @@ TopcjeLisCzyscStare DomyslneCzyszczenie();
 
 // True on OK. The choice is written only then: the base always (0 unless
 // set 4), the insurance values only for sets 4 and 5.
-bool PytajZestawTypowy(QWidget* wlasciciel, const TparametryPlac& parametry, TwyborZestawu& wybor);
+bool PytajZestawTypowy(QWidget* wlasciciel, const TparametryPlac& parametry, TwyborZestawu& wybor, int rm);
 // True on OK, with the flags (the PPK percents 0: the clearing sets them).
 bool PytajCzyszczenieStarych(QWidget* wlasciciel, TopcjeLisCzyscStare& opcje);
 // True on OK when the components the options need are there; the options
@@ -70,7 +70,8 @@ class TLisWstawStale : public QDialog {
     Q_OBJECT
 public:
     // parametry: the firm's calculation parameters the parental-leave base is bounded by.
-    TLisWstawStale(QWidget* rodzic, const TparametryPlac& parametry);
+    // rm: the list period (IndeksMiesiaca) whose yearly amounts bound the base; 0: today's.
+    TLisWstawStale(QWidget* rodzic, const TparametryPlac& parametry, int rm = 0);
 
     enum Tkarta { kaZestawy, kaWychowawczy, kaMacierzynski, kaKierowca, kaWlasciciel };
 
@@ -109,6 +110,7 @@ private:
     double Kwota() const;
     double PodstawaMinimalna() const;
     const TparametryPlac& Fparametry;
+    int Frm; // the list's period: its year's minimum wage and 60 % of the forecast
 };
 
 class TLisUsunStare : public QDialog {

@@ -329,7 +329,9 @@ void TLisEdySkladn::BudujStronaObliczen()
         u->addLayout(f);
         BwstawNocne = new QPushButton(QStringLiteral("Wstaw wyniki"), StronaObliczen);
         u->addWidget(BwstawNocne);
-        Fminimalne = MinimalneWynagrodzenieRoku(RokListy());
+        Fminimalne = StalaOkresu(FparPla.MP ? FparPla.MP->ParametryObliczen().StaleRoczne : TstaleRoczne{},
+                                 TstalaRoku::MiniWynagr,
+                                 RokListy() > 0 ? IndeksMiesiaca(RokListy(), std::max(1, MscListy())) : 0);
         Eminimalne->setText(ZloNaStr(Fminimalne, 0, false, true));
         auto godzinyMiesiaca = [this] {
             EgodzMies->setText(QString::number(DniRoboczeMiesiaca(RokListy(), MscListy()) * 8));

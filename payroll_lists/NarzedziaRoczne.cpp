@@ -492,7 +492,8 @@ TwynikNarzedzia KorygujStopyPodatku(TLISforma& L)
 TwynikNarzedzia OgraniczPodstawyZus30(TLISforma& L)
 {
     const TparametryPlac& param = L.MP->ParametryObliczen();
-    const double limit = param.SredWyn30k;
+    // The limit of the list's year: the firm's own for that year, else the law's.
+    const double limit = StalaRoku(param, TstalaRoku::SredWyn30k, L.RokListy).wartosc;
     if (limit <= 0)
         throw EMojeBledy(QStringLiteral("XAktualna wartość 30 krot. średn. wynagrodz.|wpisana jako parametr programu "
                                         "wynosi ZERO.|Wykonanie funkcji niemożliwe. Wpisz wartość|tego parametru i "

@@ -190,7 +190,7 @@ void TwstawianieDanych::AkcjaWstawTypowe()
 {
     P.ZapiszZmianyLubPrzerwij();
     TwyborZestawu wybor;
-    if (!PytajZestawTypowy(&P, P.MP->ParametryObliczen(), wybor) || wybor.Zestaw < 1 || wybor.Zestaw > 5)
+    if (!PytajZestawTypowy(&P, P.MP->ParametryObliczen(), wybor, P.RokMscListy) || wybor.Zestaw < 1 || wybor.Zestaw > 5)
         return;
     ZerowaneFundusze.clear();
     BezDatyUrodzenia.clear();

@@ -326,12 +326,7 @@ void TZesChoroba::BudujWyniki()
     f->setRowStretch(w, 1);
     Strony->addTab(StronaWyniki, QStringLiteral("  Wyniki   "));
 
-    // The minimum wage, 90 % and 80 % of it, net of the standard contributions.
-    const std::array<double, 3> minima =
-        MinimaZchor(Fdane.Parametry().MiniWynagr, Fdane.WzorUbSpOs(0));
-    for (double m : minima)
-        CboMinimum->addItem(ZloNaStr(m, 0, false, true));
-    CboMinimum->setCurrentIndex(0);
+    WypelnijMinima();
 
     const auto zmiana = [this] { LiczWyniki(); };
     PolaczStrzezone(cbWynikSumaS, &QCheckBox::toggled, this, [this](bool tak) {
@@ -343,6 +338,23 @@ void TZesChoroba::BudujWyniki()
     PolaczStrzezone(EdyDni, &QLineEdit::textEdited, this, zmiana);
     PolaczStrzezone(CboMinimum, &QComboBox::currentTextChanged, this, zmiana);
     PolaczStrzezone(CboProcent, &QComboBox::currentTextChanged, this, zmiana);
+}
+
+void TZesChoroba::WypelnijMinima()
+{
+    // The minimum wage of the sick payment's period (the firm's own for that
+    // year, else the law's), 90 % and 80 % of it, net of the standard
+    // contributions.
+    int rm = Fdane.FrekPlac.RokMiesLis();
+    if (rm <= 0)
+        rm = FparPla.Xstatus.RokMscListy;
+    const std::array<double, 3> minima =
+        MinimaZchor(StalaOkresu(Fdane.Parametry(), TstalaRoku::MiniWynagr, rm), Fdane.WzorUbSpOs(0));
+    const QSignalBlocker b(CboMinimum);
+    CboMinimum->clear();
+    for (double m : minima)
+        CboMinimum->addItem(ZloNaStr(m, 0, false, true));
+    CboMinimum->setCurrentIndex(0);
 }
 
 int TZesChoroba::TematPomocy() const
@@ -384,6 +396,7 @@ void TZesChoroba::Pokaz(const TparamPlace& param, const TdaneZchor& dane, double
     const bool bledy = !Fdane.errSklad.isEmpty();
     Strony->setTabVisible(Strony->indexOf(StronaBledy), bledy);
     MemoBledy->setPlainText(QString(Fdane.errSklad).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    WypelnijMinima();
     WypelnijAbsencje();
     WypelnijCzas();
     Fblokada = false;

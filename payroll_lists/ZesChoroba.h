@@ -100,6 +100,7 @@ protected:
 
 private:
     void BudujStrony();
+    void WypelnijMinima();
     void BudujWyniki();
     void PokazInfoCzasu();
     bool Fblokada = false;

@@ -324,7 +324,9 @@ TzesWykaz30::~TzesWykaz30() { delete Fczekaj; }
 void TzesWykaz30::DRUKUJ_WYKAZ_30(const TparamPlace& Param, const QString& Tytul, bool& NaEkran)
 {
     Przyjmij(Param);
-    const double sred = FMP->ParametryObliczen().SredWyn30k;
+    // The 30-fold limit of the year of the set's last list.
+    const int rok = FparPla.Xstatus.RokKoncZes > 0 ? FparPla.Xstatus.RokKoncZes : ProcesProgramu().DzisRok;
+    const double sred = StalaRoku(FMP->ParametryObliczen(), TstalaRoku::SredWyn30k, rok).wartosc;
     Lab30krot->setText(ZloNaStr(sred) + QStringLiteral(" zł"));
     EdyTytul->setText(Tytul);
     Zapytaj(NaEkran);

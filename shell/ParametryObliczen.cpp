@@ -11,6 +11,7 @@
 #include "framework/core/System.h"
 #include "framework/core/Teksty.h"
 #include "framework/core/VirIni.h"
+#include "framework/core/Zaokraglanie.h"
 #include "framework/ui/IniGrid.h"
 #include "framework/ui/InfoLabel.h"
 #include "framework/ui/OdpowiedziTestowe.h"
@@ -55,7 +56,85 @@ TparamIni ZestawWUzyciu(const TparametryPlac& p) { return p.ZestawZapasowy ? Tpa
 
 bool WMasce(int maska, int g) { return (maska == 0 ? WszystkieGrupyParametrow : maska) & (1 << g); }
 
-void GrupaProgow(TdefineIni& d, TparametryPlac& p, const QString& tekst)
+// The years "Stałe płacowe" shows, newest first: every year the firm typed a
+// value for or the text holds, this year and the next.
+QList<int> LataStalych(const TparametryPlac& p, const QString& tekst)
+{
+    std::set<int, std::greater<>> lata;
+    for (const auto& [rok, w] : p.StaleRoczne)
+        lata.insert(rok);
+    const int dzis = ProcesProgramu().DzisRok;
+    if (dzis > 0) {
+        lata.insert(dzis);
+        lata.insert(dzis + 1);
+    }
+    if (!tekst.isEmpty()) {
+        TvirIni ini(zTekstuIni, tekst);
+        QStringList klucze;
+        ini.ReadSection(SekcjaGrupy(1), klucze);
+        for (const QString& k : klucze) {
+            bool ok = false;
+            const int rok = k.size() > 4 ? k.left(4).toInt(&ok) : 0;
+            if (ok && rok > 1990)
+                for (TstalaRoku s : WszystkieStaleRoku)
+                    if (k.mid(4) == KluczStalej(s))
+                        lata.insert(rok);
+        }
+    }
+    return QList<int>(lata.begin(), lata.end());
+}
+
+// The law's amounts that move by year, a block per year. In the stored text
+// a year holds only what the firm typed (0: nothing, the law's row or an
+// earlier year's value serves). On the screen each box shows what the year
+// takes, and a box left at that value stores nothing; its caption names the
+// year a value comes from when the year has none of its own.
+void GrupaStalychRocznych(TdefineIni& d, TparametryPlac& p, const QString& tekst, bool naEkranie)
+{
+    const QList<int> lata = LataStalych(p, tekst);
+    std::map<int, TstaleRoku> wpisane;
+    for (const int rok : lata) {
+        const QString r = QString::number(rok);
+        d.Nagl(r, QStringLiteral("RÓŻNE  WYNAGRODZENIA  na rok:  ") + r);
+        TstaleRoku& w = wpisane[rok];
+        for (TstalaRoku s : WszystkieStaleRoku) {
+            double& v = w[static_cast<size_t>(s)];
+            QString opis = NazwaStalej(s);
+            if (naEkranie) {
+                const TstalaZrodlo z = StalaRoku(p, s, rok);
+                v = z.wartosc;
+                if (!z.znana)
+                    opis += QStringLiteral("   [ brak wartości na rok %1 – obowiązuje wartość z roku %2 ]").arg(rok).arg(z.rok);
+            } else {
+                v = WlasnaStala(p.StaleRoczne, s, rok);
+            }
+            Kwota(d, v, KluczStalejRoku(s, rok), opis);
+        }
+    }
+    if (!d.Xodczyt())
+        return;
+    if (!naEkranie) {
+        p.StaleRoczne.clear();
+        for (const auto& [rok, w] : wpisane)
+            for (TstalaRoku s : WszystkieStaleRoku)
+                UstawWlasnaStala(p.StaleRoczne, s, rok, w[static_cast<size_t>(s)]);
+        return;
+    }
+    // A box left as it was shown keeps what the year had; a changed one is
+    // the year's own, unless it is the law's row of that year (or cleared).
+    const TstaleRoczne przed = p.StaleRoczne;
+    for (const auto& [rok, w] : wpisane)
+        for (TstalaRoku s : WszystkieStaleRoku) {
+            const double v = w[static_cast<size_t>(s)];
+            const TstalaZrodlo pokazana = StalaRoku(przed, s, rok);
+            if (RowneDo0005(v, pokazana.wartosc))
+                continue;
+            const bool ustawy = UstawaMaRok(SzeregStalej(s), rok) && RowneDo0005(v, StalaRoku(TstaleRoczne{}, s, rok).wartosc);
+            UstawWlasnaStala(p.StaleRoczne, s, rok, ustawy ? 0.0 : v);
+        }
+}
+
+void GrupaProgow(TdefineIni& d, TparametryPlac& p, const QString& tekst, bool naEkranie)
 {
     d.Nagl(QStringLiteral("1"), QStringLiteral("Podatki zryczałtowane"));
     Procent(d, p.ProcUmowy, QStringLiteral("ProcUmowy"), QStringLiteral("Podatek od drobnych umów zleceń, o dzieło i innych [ % ]"));
@@ -66,9 +145,20 @@ void GrupaProgow(TdefineIni& d, TparametryPlac& p, const QString& tekst)
     for (int i = 0; i < lata.size(); ++i) {
         const int rok = lata[i];
         const QString r = QString::number(rok);
-        d.Nagl(r, (i == 0 ? QStringLiteral("( * )  ") : QString()) + QStringLiteral("Progi podatku od wynagrodzeń na rok:  ") + r);
         auto it = p.ProgiPodatku.find(rok);
         TprogiRoku wiersze = it != p.ProgiPodatku.end() ? it->second : TprogiRoku{};
+        // On the screen a year without rows shows those it is taxed by, the
+        // latest earlier year's, and keeps them only when they are changed.
+        TprogiRoku przeniesione;
+        QString naglowek = (i == 0 ? QStringLiteral("( * )  ") : QString()) + QStringLiteral("Progi podatku od wynagrodzeń na rok:  ") + r;
+        if (naEkranie && wiersze.empty())
+            for (auto z = p.ProgiPodatku.lower_bound(rok); z != p.ProgiPodatku.begin();)
+                if (!(--z)->second.empty()) {
+                    przeniesione = wiersze = z->second;
+                    naglowek += QStringLiteral("   [ brak progów na rok %1 – obowiązują progi roku %2 ]").arg(rok).arg(z->first);
+                    break;
+                }
+        d.Nagl(r, naglowek);
         // A year without rows gets the two rows of today's scale to fill in.
         if (wiersze.size() != 1)
             wiersze.resize(2);
@@ -88,7 +178,10 @@ void GrupaProgow(TdefineIni& d, TparametryPlac& p, const QString& tekst)
             continue;
         // A year left wholly empty keeps what the table held.
         const bool puste = std::all_of(wiersze.begin(), wiersze.end(), [](const TprogPodatku& w) { return w == TprogPodatku{}; });
-        if (!puste) {
+        TprogiRoku bezPustych = wiersze;
+        while (bezPustych.size() > 1 && bezPustych.back() == TprogPodatku{})
+            bezPustych.pop_back();
+        if (!puste && !(przeniesione.size() > 0 && bezPustych == przeniesione)) {
             while (wiersze.size() > 1 && wiersze.back() == TprogPodatku{})
                 wiersze.pop_back();
             p.ProgiPodatku[rok] = wiersze;
@@ -212,7 +305,8 @@ bool DopiszStope(TstopyOdsetek& t, TDataSeryjna data, double proc)
     return true;
 }
 
-void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, const QString& tekstZestawu)
+void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, const QString& tekstZestawu,
+                bool naEkranie)
 {
     d.setXsekcja(SekcjaGrupy(grupa));
     switch (grupa) {
@@ -226,18 +320,15 @@ void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, TodsetkiPlac& odset
         d.Nagl(QStringLiteral("3"), QStringLiteral("( * )  MIESIĘCZNE  ODLICZENIA  podstawowe  BEZ  WARIANTÓW"));
         Kwota(d, p.Odliczenia, QStringLiteral("Odliczenia"), QStringLiteral("Podstawowa kwota odliczeń miesięcznych"));
         d.Nagl(QStringLiteral("4"), QStringLiteral("RÓŻNE  WYNAGRODZENIA"));
-        Kwota(d, p.MiniWynagr, QStringLiteral("MiniWynagr"), QStringLiteral("Minimalne wynagrodzenie"));
-        Kwota(d, p.PrognozaSW, QStringLiteral("PrognozaSW"), QStringLiteral("Prognozowane średnie wynagrodzenie"));
-        Kwota(d, p.SredWyn30k, QStringLiteral("SredWyn30k"), QStringLiteral("30 krotność prognozowanego średniego wynagrodzenia do ZUS"));
-        Kwota(d, p.PodUspWych, QStringLiteral("PodUspWych"), QStringLiteral("( * )  60% prognozowanego średniego wynagrodzenia"));
         Procent(d, p.PrcTermPit, QStringLiteral("PrcTermPit"),
                 QStringLiteral("( * )  Wynagrodz. płatnika za terminową wpłatę podatku PIT tylko do 12.2023 [ % ]"));
         d.Nagl(QStringLiteral("5"), QStringLiteral("RÓŻNE WARTOŚCI"));
         Kwota(d, p.ZasPomocSp, QStringLiteral("ZasPomocSp"),
               QStringLiteral("( * )  Podstawa ubezpiecz. zdrowotnego na urlopach wychowawczych"));
+        GrupaStalychRocznych(d, p, tekstZestawu, naEkranie);
         break;
     case 2: GrupaSchematow(d, p); break;
-    case 3: GrupaProgow(d, p, tekstZestawu); break;
+    case 3: GrupaProgow(d, p, tekstZestawu, naEkranie); break;
     case 4:
         d.Okno(p.NominalyWyplat, QStringLiteral("nominały"), QStringLiteral("Nominały wypłat"), 15, QString());
         break;
@@ -360,7 +451,7 @@ TgrupaIni GrupaZwartosciami(int g, TparametryPlac& p, TodsetkiPlac& odsetki, Tka
 {
     TgrupaIni grupa;
     TdefineIni d(ci_DefPisz, {}, false);
-    OpiszGrupe(g, d, p, odsetki, katalog);
+    OpiszGrupe(g, d, p, odsetki, katalog, QString(), true);
     d.WydajGrupe(grupa);
     return grupa;
 }
@@ -368,7 +459,7 @@ TgrupaIni GrupaZwartosciami(int g, TparametryPlac& p, TodsetkiPlac& odsetki, Tka
 void GrupaDoZmiennych(int g, const TgrupaIni& grupa, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog)
 {
     TdefineIni d(ci_Wczytaj, grupa, false);
-    OpiszGrupe(g, d, p, odsetki, katalog);
+    OpiszGrupe(g, d, p, odsetki, katalog, QString(), true);
 }
 
 // The captions are long: their column takes what the longest needs.

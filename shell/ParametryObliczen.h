@@ -49,8 +49,10 @@ QString SekcjaGrupy(int grupa);
 // installation's interest tables, and the installation's pay-component
 // catalogue whose special-component user symbols group 13 binds (build, build
 // with values, or read back, by the mode of d).
+// naEkranie: for the dialog's grids, which show what each year takes (the
+// law's rows, an earlier year's values) where the stored text holds nothing.
 void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
-                const QString& tekstZestawu = QString());
+                const QString& tekstZestawu = QString(), bool naEkranie = false);
 // The tax years group 3 describes, newest first: every year of the bracket
 // table, every later year of the calendar range and any year in the text.
 QList<int> LataProgow(const TparametryPlac& p, const QString& tekstZestawu);

@@ -33,7 +33,7 @@ class ZbiorDanych;
 // PRAGMA application_id of every database of the program ("ZRVT").
 inline constexpr int IdAplikacjiBazy = 0x5A525654;
 // PRAGMA user_version: the schema version the program writes and reads.
-inline constexpr int WersjaSchematuBazy = 8;
+inline constexpr int WersjaSchematuBazy = 9;
 
 class Polaczenie;
 // The migration of a file of an older schema version (its version given),

@@ -1,0 +1,168 @@
+#include "domain/StaleRoczne.h"
+
+#include "framework/core/System.h"
+#include "framework/core/Zaokraglanie.h"
+
+namespace {
+
+int Indeks(TstalaRoku s) { return static_cast<int>(s); }
+
+struct TopisStalej {
+    const char* klucz;
+    const char* nazwa;
+    const TszeregUstawowy* szereg;
+};
+
+const TopisStalej& Opis(TstalaRoku s)
+{
+    static const TopisStalej opisy[LiczbaStalychRoku] = {
+        {"MiniWynagr", "Minimalne wynagrodzenie", &MinimalneWynagrodzenie},
+        {"PrognozaSW", "Prognozowane średnie wynagrodzenie", &PrognozowaneWynagrodzenie},
+        {"SredWyn30k", "30 krotność prognozowanego średniego wynagrodzenia do ZUS", &LimitRocznyPodstawy},
+        {"PodUspWych", "( * )  60% prognozowanego średniego wynagrodzenia", &PodstawaUrlopuWychowawczego},
+    };
+    return opisy[Indeks(s)];
+}
+
+// The latest year before `rok` the firm typed the value for; 0 for none.
+int WlasnyRokPrzed(const TstaleRoczne& w, TstalaRoku s, int rok)
+{
+    for (auto it = w.lower_bound(rok); it != w.begin();) {
+        --it;
+        if (it->second[Indeks(s)] > 0)
+            return it->first;
+    }
+    return 0;
+}
+
+// The first year after `rok` the firm typed the value for; 0 for none.
+int WlasnyRokPo(const TstaleRoczne& w, TstalaRoku s, int rok)
+{
+    for (auto it = w.upper_bound(rok); it != w.end(); ++it)
+        if (it->second[Indeks(s)] > 0)
+            return it->first;
+    return 0;
+}
+
+// A year that holds no value of its own: the latest earlier year that does,
+// the firm's or the law's; before all of them the first year that does.
+TstalaZrodlo Przeniesiona(const TstaleRoczne& w, TstalaRoku s, int rok)
+{
+    const TszeregUstawowy& szereg = SzeregStalej(s);
+    TstalaZrodlo z;
+    const int wlasny = WlasnyRokPrzed(w, s, rok);
+    const TwartoscUstawowa* ustawa = szereg.Wpis(TdzienUstawy{rok, 1, 1});
+    if (wlasny > 0 && (!ustawa || wlasny >= ustawa->od.rok))
+        z = {WlasnaStala(w, s, wlasny), wlasny, true, false};
+    else if (ustawa)
+        z = {ustawa->wartosc, ustawa->od.rok, false, false};
+    else {
+        const TwartoscUstawowa& pierwszy = szereg.Wpisy().front();
+        const int wlasnyPo = WlasnyRokPo(w, s, rok);
+        if (wlasnyPo > 0 && wlasnyPo < pierwszy.od.rok)
+            z = {WlasnaStala(w, s, wlasnyPo), wlasnyPo, true, false};
+        else
+            z = {pierwszy.wartosc, pierwszy.od.rok, false, false};
+    }
+    return z;
+}
+
+} // namespace
+
+QString KluczStalej(TstalaRoku s) { return QString::fromLatin1(Opis(s).klucz); }
+
+QString KluczStalejRoku(TstalaRoku s, int rok) { return QString::number(rok) + KluczStalej(s); }
+
+QString NazwaStalej(TstalaRoku s) { return QString::fromUtf8(Opis(s).nazwa); }
+
+const TszeregUstawowy& SzeregStalej(TstalaRoku s) { return *Opis(s).szereg; }
+
+double WlasnaStala(const TstaleRoczne& w, TstalaRoku s, int rok)
+{
+    const auto it = w.find(rok);
+    return it == w.end() ? 0.0 : it->second[Indeks(s)];
+}
+
+void UstawWlasnaStala(TstaleRoczne& w, TstalaRoku s, int rok, double wartosc)
+{
+    if (wartosc > 0) {
+        w[rok][Indeks(s)] = wartosc;
+        return;
+    }
+    const auto it = w.find(rok);
+    if (it == w.end())
+        return;
+    it->second[Indeks(s)] = 0;
+    for (double v : it->second)
+        if (v > 0)
+            return;
+    w.erase(it);
+}
+
+bool UstawaMaRok(const TszeregUstawowy& s, int rok)
+{
+    for (const TwartoscUstawowa& w : s.Wpisy())
+        if (w.od.rok == rok)
+            return true;
+    return false;
+}
+
+TstalaZrodlo StalaRoku(const TstaleRoczne& w, TstalaRoku s, int rok)
+{
+    if (const double wlasna = WlasnaStala(w, s, rok); wlasna > 0)
+        return {wlasna, rok, true, true};
+    const TszeregUstawowy& szereg = SzeregStalej(s);
+    if (UstawaMaRok(szereg, rok)) {
+        // A row starting later in the year is the period's, not the year's first.
+        const TwartoscUstawowa* wpis = szereg.Wpis(TdzienUstawy{rok, 1, 1});
+        if (!wpis || wpis->od.rok != rok)
+            for (const TwartoscUstawowa& r : szereg.Wpisy())
+                if (r.od.rok == rok) {
+                    wpis = &r;
+                    break;
+                }
+        return {wpis->wartosc, rok, false, true};
+    }
+    return Przeniesiona(w, s, rok);
+}
+
+double StalaOkresu(const TstaleRoczne& w, TstalaRoku s, int rm)
+{
+    if (rm <= 0)
+        rm = IndeksMiesiaca(ProcesProgramu().DzisRok, ProcesProgramu().DzisMiesiac);
+    const int rok = RokZIndeksu(rm);
+    if (const double wlasna = WlasnaStala(w, s, rok); wlasna > 0)
+        return wlasna;
+    const TszeregUstawowy& szereg = SzeregStalej(s);
+    if (UstawaMaRok(szereg, rok)) {
+        // A period before the year's first row still has the year's value.
+        const TwartoscUstawowa* wpis = szereg.WpisOkresu(rm);
+        return wpis && wpis->od.rok == rok ? wpis->wartosc : StalaRoku(w, s, rok).wartosc;
+    }
+    return Przeniesiona(w, s, rok).wartosc;
+}
+
+bool ProgFunduszuPracyOkresu(const TstaleRoczne& w, int rm, double& prog)
+{
+    const int rok = rm > 0 ? RokZIndeksu(rm) : ProcesProgramu().DzisRok;
+    if (rm <= 0) {
+        prog = StalaRoku(w, TstalaRoku::MiniWynagr, rok).wartosc * ProgFunduszuPracy.Ostatnia() / 100;
+        return true;
+    }
+    // Before the minimum wages the program keeps (and any the firm typed),
+    // every base bore the fund.
+    if (!MinimalneWynagrodzenie.WpisOkresu(rm) && WlasnyRokPrzed(w, TstalaRoku::MiniWynagr, rok + 1) == 0) {
+        prog = 0;
+        return false;
+    }
+    prog = StalaOkresu(w, TstalaRoku::MiniWynagr, rm) * ProgFunduszuPracy.NaOkres(rm) / 100;
+    return true;
+}
+
+bool FunduszPracyNalezny(const TstaleRoczne& w, int rm, double podstawaMiesiaca)
+{
+    double prog = 0;
+    if (!ProgFunduszuPracyOkresu(w, rm, prog))
+        return true;
+    return ZaokraglijDo2(podstawaMiesiaca) >= ZaokraglijDo2(prog);
+}
