@@ -130,7 +130,7 @@ void TLISforma::BudujStrony()
                 k.tylkoOdczyt = false;
     }
     exSiatka->UstawKolumny(kolumny);
-    Strony = new TstronyPlac(exStronice, Wiazania, exSiatka, this);
+    Strony = new TstronyPlac(exStronice, Wiazania, exSiatka, TstronyPlac::plLista, this);
     for (int i = 0; i < TstronyPlac::IleKontekstow; ++i) {
         TdefKontekst& d = DefinicjeKontekstu[static_cast<size_t>(i)];
         d.przycisk = Strony->PrzyciskKontekstu(i);

@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace {
 
 // The pages of a payment, row by row: the two columns of each page, the
@@ -85,6 +87,8 @@ const TpoleStrony kStronyPlac[] = {
     {kPpk, P, "Xccc", R::Znacznik, -1, nullptr, " Informacja o obniżeniu podstawowej składki uczestnika PPK"},
     {kPpk, P, "Fttt", R::Edycja, -1, "BtnFttt", "Składki PPK pracodawcy z poprzedniego okresu"},
     {kPpk, P, nullptr, R::Wlasna, -1, "PodstawaPPK", "Podstawa ubezp. społecznych"},
+    {kPpk, P, nullptr, R::Link, -1, "LinkWyliczPodstawePPK",
+     "Obliczona  podstawa  ubezp. społecznych\nwartość  niedostępna – kliknij aby wyliczyć"},
     {kPpk, P, nullptr, R::Link, -1, "LinkPPKkwotowo", "Wpisz  KWOTOWO  obie składki wyliczone  z  INNEJ  PODSTAWY"},
 
     // Insurance lines: covered, changed base, base, then percents and amounts,
@@ -131,6 +135,7 @@ const TpoleStrony kStronyPlac[] = {
     {kZus1, P, "UbSpoleczn", R::Wynik, -1, nullptr, "Ubezp. społeczne"},
     {kZus1, P, nullptr, R::Wlasna, -1, "PodstawaZUS", "Podstawa ubezp. społecznych"},
     {kZus1, P, nullptr, R::Link, -1, "LinkPodstawyZUS", "Podstawy ZUS do 30 średn.wynagr ..."},
+    {kZus1, P, nullptr, R::Link, -1, "LinkWyliczPodstawe", "Pokaż wyliczoną podstawę\nubezpieczeń społecznych"},
 
     {kZus2, "Zdrowotne", "JestZdrowo", R::Znacznik, -1, nullptr, "Objęty", nullptr, nullptr, 5140},
     {kZus2, "Zdrowotne", "NpdsZdrowo", R::Znacznik, -1, nullptr, "Inna\npodstawa"},
@@ -194,6 +199,26 @@ const TpoleStrony kStronyPlac[] = {
     {"  Świadczenia  ", "", nullptr, R::Wlasna, -1, "SiatkaAB", nullptr, nullptr, nullptr, 5170},
 };
 
+// Links of one board only: the list caps the insurance bases from its page,
+// the set recalculates the base to show it (the list shows it all the time).
+struct TlinkPlanszy {
+    const char* przycisk;
+    TstronyPlac::Tplansza plansza;
+};
+constexpr TlinkPlanszy kLinkiPlanszy[] = {
+    {"LinkPodstawyZUS", TstronyPlac::plLista},
+    {"LinkWyliczPodstawePPK", TstronyPlac::plZestaw},
+    {"LinkWyliczPodstawe", TstronyPlac::plZestaw},
+};
+
+bool NaPlanszy(const TpoleStrony& w, TstronyPlac::Tplansza plansza)
+{
+    for (const TlinkPlanszy& l : kLinkiPlanszy)
+        if (w.przycisk && qstrcmp(w.przycisk, l.przycisk) == 0)
+            return l.plansza == plansza;
+    return true;
+}
+
 QToolButton* NowyPrzycisk(const QString& nazwa, const QString& tekst)
 {
     auto* b = new QToolButton;
@@ -216,15 +241,31 @@ QLineEdit* PodstawaUbezpieczen(const QString& nazwa)
 
 std::span<const TpoleStrony> TstronyPlac::TabelaStron() { return kStronyPlac; }
 
-TstronyPlac::TstronyPlac(QTabWidget* strony, TwiazaniaPol* wiazania, QWidget* spis, QObject* wlasciciel)
+std::span<const TpoleStrony> TstronyPlac::TabelaStron(Tplansza plansza)
+{
+    const auto wiersze = [](Tplansza p) {
+        std::vector<TpoleStrony> w;
+        for (const TpoleStrony& r : kStronyPlac)
+            if (NaPlanszy(r, p))
+                w.push_back(r);
+        return w;
+    };
+    static const std::vector<TpoleStrony> lista = wiersze(plLista);
+    static const std::vector<TpoleStrony> zestaw = wiersze(plZestaw);
+    return plansza == plZestaw ? zestaw : lista;
+}
+
+TstronyPlac::TstronyPlac(QTabWidget* strony, TwiazaniaPol* wiazania, QWidget* spis, Tplansza plansza,
+                         QObject* wlasciciel)
     : QObject(wlasciciel), Fstrony(strony), Fwiazania(wiazania), FmaSpis(spis != nullptr)
 {
     if (spis) {
         Fstrony->addTab(spis, QStringLiteral("    Spis    "));
         Ftematy.insert(0, 5100);
     }
-    const TstronyZbudowane z = BudujStronyPlanszy(Fstrony, kStronyPlac, TukladStron::Kolumny, *Fwiazania->Zbior(),
-                                                  [this](const TpoleStrony& w) { return Wlasna(w); });
+    const TstronyZbudowane z =
+        BudujStronyPlanszy(Fstrony, TabelaStron(plansza), TukladStron::Kolumny, *Fwiazania->Zbior(),
+                           [this](const TpoleStrony& w) { return Wlasna(w); });
     Fwiazania->PrzywiazPoNazwach(Fstrony);
     Ftematy.insert(z.Tematy);
     Fprzyciski.insert(z.Przyciski);

@@ -27,8 +27,14 @@ struct TpoleStrony;
 class TstronyPlac : public QObject {
     Q_OBJECT
 public:
-    // The pages, row by row.
+    // Which board the pages are on: the list edits a payment, the set only
+    // shows it. A few links differ between them (the set shows the
+    // recalculated insurance base where the list caps the bases).
+    enum Tplansza { plLista, plZestaw };
+
+    // The pages, row by row: every row of either board, and the rows one board builds.
     static std::span<const TpoleStrony> TabelaStron();
+    static std::span<const TpoleStrony> TabelaStron(Tplansza plansza);
 
     // Page indexes (the grid page is 0 when the board gives one).
     enum Tstrona { stSpis, stOgolne, stSkladniki, stPPK, stZUS1, stZUS2, stWyplata, stSwiadczenia };
@@ -36,7 +42,8 @@ public:
 
     // Builds the pages onto strony; spis, when given, becomes the first page
     // "    Spis    ". Every data control is added to wiazania.
-    TstronyPlac(QTabWidget* strony, TwiazaniaPol* wiazania, QWidget* spis, QObject* wlasciciel = nullptr);
+    TstronyPlac(QTabWidget* strony, TwiazaniaPol* wiazania, QWidget* spis, Tplansza plansza,
+                QObject* wlasciciel = nullptr);
 
     QTabWidget* Strony() const { return Fstrony; }
     // The tab index of a page, -1 when it is not there (the grid page).
@@ -61,7 +68,8 @@ public:
     // Buttons and links by name: "BtnImportStawki", "BtnImportDni", "BtnImportGodz",
     // "BtnImportUlgi26", "BtnImportUlgiInnej", "BtnImportPPK", "BtnFormat", "BtnFttt",
     // "BtnAkcjePola", "LinkPPKkwotowo", "LinkKoryguj", "LinkTestuj", "LinkStarePola",
-    // "LinkPodstawyZUS", "BtnZnaczenieDni".
+    // "BtnZnaczenieDni"; on the list "LinkPodstawyZUS", on the set
+    // "LinkWyliczPodstawePPK" and "LinkWyliczPodstawe".
     QAbstractButton* Przycisk(const QString& nazwa) const { return Fprzyciski.value(nazwa); }
     const QHash<QString, QAbstractButton*>& Przyciski() const { return Fprzyciski; }
 

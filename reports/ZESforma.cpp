@@ -331,7 +331,7 @@ void TZESforma::BudujStrony()
     exSiatka = new TmojeGrid;
     exSiatka->UstawZrodlo(MP->Place);
     exSiatka->UstawKolumny(KolumnySiatkiWyplat(kKolumny));
-    Strony = new TstronyPlac(exStronice, Wiazania, exSiatka, this);
+    Strony = new TstronyPlac(exStronice, Wiazania, exSiatka, TstronyPlac::plZestaw, this);
     // The set is read-only: the pages' buttons and links are off, except
     // the filter mark, its field actions and the links that only show.
     Strony->UstawTylkoOdczyt(true);
@@ -345,9 +345,12 @@ void TZESforma::BudujStrony()
         PolaczStrzezone(b, &QAbstractButton::clicked, this,
                         [this, b] { exPopPDF->popup(b->mapToGlobal(QPoint(0, b->height()))); });
     }
-    if (QAbstractButton* b = Strony->Przycisk(QStringLiteral("LinkPodstawyZUS"))) {
-        b->setEnabled(true);
-        PolaczStrzezone(b, &QAbstractButton::clicked, this, [this] { PokazPodstaweUbezpieczen(); });
+    // The set shows the insurance base only when asked: either link recalculates it.
+    for (const char* n : {"LinkWyliczPodstawePPK", "LinkWyliczPodstawe"}) {
+        if (QAbstractButton* b = Strony->Przycisk(QString::fromLatin1(n))) {
+            b->setEnabled(true);
+            PolaczStrzezone(b, &QAbstractButton::clicked, this, [this] { PokazPodstaweUbezpieczen(); });
+        }
     }
     if (QAbstractButton* b = Strony->Przycisk(QStringLiteral("LinkStarePola")))
         PolaczStrzezone(b, &QAbstractButton::clicked, this, [this] { PokazStarePolaWyplaty(); });

@@ -4,10 +4,13 @@
 
 #include "TabeleStron.h"
 #include "dialogs/WiazaniaPol.h"
+#include "payroll_lists/AkcjeListy.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 namespace {
@@ -92,5 +95,43 @@ TEST_F(PlanszaListy, EveryFieldOfThePaymentPageTableIsAFieldOfThePaymentsAndIsBo
         ASSERT_NE(p->Strony->PrzyciskKontekstu(i), nullptr) << i;
         EXPECT_NE(p->Wiazania->PoleKontrolki(p->Strony->EdycjaKontekstu(i)), nullptr) << i;
     }
+    Zamknij(p);
+}
+
+// The list shows the social-insurance base of every payment as it is
+// calculated, so its "   ZUS 1   " page keeps the link that caps the bases;
+// the set's links that recalculate the base on request are not on the list.
+TEST_F(PlanszaListy, TheListsZusPageLinkCapsTheBasesAndTheSetsBaseLinksAreNotThere)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa);
+    Pensja(idListy, QStringLiteral("Kowalski"), 4900);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    p->exDaneSet->Pierwszy();
+    QApplication::processEvents();
+    EXPECT_EQ(p->Strony->PodstawaPPK->text(), QStringLiteral("4.900,00"));
+    EXPECT_EQ(p->Strony->PodstawaZUS->text(), QStringLiteral("4.900,00"));
+    for (const char* n : {"LinkWyliczPodstawePPK", "LinkWyliczPodstawe"}) {
+        EXPECT_EQ(p->Strony->Przycisk(QString::fromLatin1(n)), nullptr) << n;
+        EXPECT_EQ(p->findChild<QWidget*>(QString::fromLatin1(n)), nullptr) << n;
+    }
+
+    QAbstractButton* link = p->Strony->Przycisk(QStringLiteral("LinkPodstawyZUS"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(p->exStronice->widget(p->Strony->IndeksStrony(TstronyPlac::stZUS1))->isAncestorOf(link));
+    EXPECT_EQ(link->text(), QStringLiteral("Podstawy ZUS do 30 średn.wynagr ..."));
+    // The cap itself is its tool's concern: here it only counts its runs.
+    const QString ograniczenie = QStringLiteral("AkcjaOgranicz30");
+    auto& haki = HakiAkcjiListy();
+    const auto zapis = haki[ograniczenie];
+    const auto przywroc = qScopeGuard([&] { HakiAkcjiListy()[ograniczenie] = zapis; });
+    int uruchomione = 0;
+    haki[ograniczenie] = [&uruchomione](TLISforma&) { ++uruchomione; };
+    Skrypt().Wyczysc();
+    ASSERT_TRUE(link->isEnabled());
+    link->click();
+    EXPECT_EQ(uruchomione, 1);
+    EXPECT_TRUE(Skrypt().pokazane.empty()) << Skrypt().OstatniTekst().toStdString();
     Zamknij(p);
 }

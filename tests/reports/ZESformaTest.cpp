@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <sqlite3.h>
 
 namespace {
@@ -415,6 +416,102 @@ TEST_F(PlanszaZestawu, FormatControlsAndTheRecalculatedInsuranceBase)
     s = stan();
     EXPECT_FALSE(s.ulgaInna || s.emeryt || s.ulgaEkstra);
     EXPECT_TRUE(s.starePola);
+}
+
+// The row as stored, column by column ("name=value").
+static QStringList WierszWyplaty(qint64 idWyplaty)
+{
+    const TtekstSQL sql = TtekstSQL("SELECT * FROM TBL_WYPLATY WHERE IDWYPLATY = ") + TtekstSQL::Wartosc(idWyplaty);
+    Wyrazenie w(FirmaTestu().Baza(), sql);
+    w.WiazWszystkie(sql.Wartosci());
+    QStringList kolumny;
+    if (!w.Krok())
+        return kolumny;
+    for (int i = 0; i < sqlite3_column_count(w.Uchwyt()); ++i) {
+        const auto* t = sqlite3_column_text(w.Uchwyt(), i);
+        kolumny << QString::fromUtf8(sqlite3_column_name(w.Uchwyt(), i)) + u'=' +
+                       (t ? QString::fromUtf8(reinterpret_cast<const char*>(t)) : QStringLiteral("NULL"));
+    }
+    return kolumny;
+}
+
+// The set keeps no insurance base: the links on "     PPK     " and
+// "   ZUS 1   " recalculate the current payment without writing it. A day
+// rate of 245,00 for 20 days is 4 900,00 of pay and so of base; the row is
+// stored uncalculated (pay 0,00), so a base read from it would be 0,00.
+TEST_F(PlanszaZestawu, TheInsuranceBaseLinksRecalculateTheCurrentPaymentWithoutWriting)
+{
+    TrekordPlac R;
+    R.Czysc();
+    R.NazwaListy = TnazwyList::UtworzNazwe(2026, 3, QStringLiteral("Płace"));
+    R.TypPlacy = tp_Dniowkowa;
+    R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
+    R.WarPlacyStaw = 245;
+    R.DniRobocze = 20;
+    R.Godnosc.IDosoby = Osoba(QStringLiteral("Wiśniewska"), QStringLiteral("Anna"));
+    const qint64 dniowka = DopiszWyplate(*FirmaTestu().Baza(), lisPlace, R);
+    const QStringList zapisany = WierszWyplaty(dniowka);
+    ASSERT_FALSE(zapisany.isEmpty());
+    const TtekstSQL sqlPlacy = TtekstSQL("SELECT COALESCE(Wynagrodz, 0) + COALESCE(PodsEmeryt, 0) FROM TBL_WYPLATY "
+                                         "WHERE IDWYPLATY = ") +
+                               TtekstSQL::Wartosc(dniowka);
+    ASSERT_EQ(FirmaTestu().Baza()->Wartosc(sqlPlacy).toDouble(), 0.0);
+
+    auto p = Otworz(Marzec());
+    ASSERT_NE(p, nullptr);
+    p->show();
+    ASSERT_TRUE(LokalizujID(p->MP->Place, static_cast<int>(dniowka), false));
+    QApplication::processEvents();
+    // The list's link that caps the bases is not on the set.
+    EXPECT_EQ(p->Kontrolka(QStringLiteral("LinkPodstawyZUS")), nullptr);
+
+    struct {
+        TstronyPlac::Tstrona strona;
+        const char* link;
+        const char* napis;
+        const char* obraz;
+    } const linki[] = {
+        {TstronyPlac::stPPK, "LinkWyliczPodstawePPK",
+         "Obliczona  podstawa  ubezp. społecznych|wartość  niedostępna – kliknij aby wyliczyć",
+         "ZESforma_PPK_podstawa"},
+        {TstronyPlac::stZUS1, "LinkWyliczPodstawe", "Pokaż wyliczoną podstawę|ubezpieczeń społecznych",
+         "ZESforma_ZUS1_podstawa"},
+    };
+    SladSQL slad(*FirmaTestu().Baza());
+    for (const auto& l : linki) {
+        SCOPED_TRACE(l.link);
+        // Another payment and back: the base shown by the link before is gone.
+        p->MP->Place->Pierwszy();
+        ASSERT_NE(p->MP->PlaceIDWYPLATY->Calkowita(), dniowka);
+        ASSERT_TRUE(LokalizujID(p->MP->Place, static_cast<int>(dniowka), false));
+        const int indeks = p->Strony->IndeksStrony(l.strona);
+        p->exStronice->setCurrentIndex(indeks);
+        QApplication::processEvents();
+        EXPECT_EQ(p->Strony->PodstawaPPK->text(), QString());
+        EXPECT_EQ(p->Strony->PodstawaZUS->text(), QString());
+
+        auto* link = qobject_cast<QAbstractButton*>(p->Kontrolka(QString::fromLatin1(l.link)));
+        ASSERT_NE(link, nullptr);
+        EXPECT_TRUE(p->exStronice->widget(indeks)->isAncestorOf(link));
+        EXPECT_EQ(link->text(), QString::fromUtf8(l.napis).replace(u'|', u'\n'));
+        EXPECT_TRUE(link->isVisible());
+        ASSERT_TRUE(link->isEnabled()) << "the read-only set still shows its base";
+
+        Skrypt().Wyczysc();
+        QTest::mouseClick(link, Qt::LeftButton);
+        ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+        EXPECT_EQ(Skrypt().pokazane[0].ikona, Tikony::icInfo);
+        EXPECT_EQ(Skrypt().OstatniTekst(), ZamienKreskiNaEnter(QStringLiteral(
+                                               "Odtworzona wartość podstawy|ubezpieczeń społecznych  =  4.900,00")));
+        EXPECT_EQ(p->Strony->PodstawaPPK->text(), QStringLiteral("4.900,00"));
+        EXPECT_EQ(p->Strony->PodstawaZUS->text(), QStringLiteral("4.900,00"));
+        EXPECT_EQ(p->MP->PlaceIDWYPLATY->Calkowita(), dniowka) << "the cursor stays";
+        Obraz(p.get(), QString::fromLatin1(l.obraz));
+    }
+    for (const QString& s : slad.zdania)
+        EXPECT_FALSE(Zapisuje(s)) << s.toStdString();
+    EXPECT_EQ(WierszWyplaty(dniowka), zapisany);
+    EXPECT_FALSE(p->MP->Place->Zmieniony());
 }
 
 TEST_F(PlanszaZestawu, AnActionWithoutItsReportIsAProgramFaultAndTheInformationActionsOnlyInform)
