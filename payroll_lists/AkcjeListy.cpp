@@ -1,3 +1,4 @@
+#include "payroll_lists/RokBezWartosci.h"
 #include "payroll_lists/AkcjeListy.h"
 
 #include "database/Firma.h"
@@ -280,6 +281,7 @@ void PrzeliczCalaListe(T_matkaPlansz& P, TModulPlace& M)
     const TwynikSpaceru w = spacer.Wykonaj([&M] { M.PrzeliczWierszCicho(); });
     if (w.PominieteFormat1 > 0)
         P.Komunikat(QStringLiteral("!") + TspacerListy::RaportPominietych(w.PominieteFormat1));
+    UwagaRokuListy(&P, M);
 }
 
 void ScalSkladnikiListy(T_matkaPlansz& P, TModulPlace& M)

@@ -20,6 +20,7 @@
 #include "payroll_lists/Nominaly.h"
 #include "payroll_lists/OpcjeDrukuListy.h"
 #include "payroll_lists/OpisSkladniki.h"
+#include "payroll_lists/RokBezWartosci.h"
 #include "payroll_lists/StarePola.h"
 #include "payroll_lists/WyplataReferencyjna.h"
 #include "payroll_lists/ZesExplorer.h"
@@ -46,8 +47,12 @@ namespace {
 void OtworzListe(TCentrala& c, ToperacjeList operacja)
 {
     TpozSpisuList lista;
-    if (PrzegladajListyPlac(&c, c.Firma(), operacja, lista, QString()))
-        c.StartPlanszy(tpPlacowa, lista.Nazwa, lista.IDLISTY);
+    if (!PrzegladajListyPlac(&c, c.Firma(), operacja, lista, QString()))
+        return;
+    c.StartPlanszy(tpPlacowa, lista.Nazwa, lista.IDLISTY);
+    if (operacja == opNowaLista)
+        UwagaRokuBezWartosci(nullptr, c.Firma().Parametry(), c.Firma().Baza()->BazaDanych, lista.IDLISTY,
+                             RokZIndeksu(lista.RMlisty > 0 ? lista.RMlisty : TnazwyList::WydajRM(lista.Nazwa)));
 }
 
 // The main window's list and set rows, and the poster over the copy

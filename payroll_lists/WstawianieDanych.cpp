@@ -1,3 +1,4 @@
+#include "payroll_lists/RokBezWartosci.h"
 #include "payroll_lists/WstawianieDanych.h"
 
 #include "database/ModulCzas.h"
@@ -197,6 +198,7 @@ void TwstawianieDanych::AkcjaWstawTypowe()
     Wykonaj(wybor.Wszyscy, [this, &wybor] { WstawSchematWyplacie(wybor); });
     if (PominieteFormat1 > 0)
         P.Komunikat(QStringLiteral("!") + TspacerListy::RaportPominietych(PominieteFormat1));
+    UwagaRokuListy(&P, *P.MP);
     // The clerk learns whom the set left without a fund, and why, and whom
     // it charged the funds without knowing the age.
     QStringList linie;
@@ -537,6 +539,7 @@ void TwstawianieDanych::AkcjaWstawAktual()
     Fspecjalne = OpisySKspec(P.MP->Katalog(), 0);
     BledyWstawiania.clear();
     Wykonaj(O.Wszyscy, [this, &O] { WstawAktualneWyplacie(O); });
+    UwagaRokuListy(&P, *P.MP);
     if (!O.Wszyscy) {
         if (!BledyWstawiania.isEmpty())
             P.Komunikat(QStringLiteral("!") + BledyWstawiania);

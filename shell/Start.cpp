@@ -537,10 +537,9 @@ bool Pobierz(const TdaneInternet& d, const QString& nazwa, QStringList& linie, T
     const bool ok = ModulApli->WwwPobranoPlik(d, d.http_folderInf + nazwa,
                                               QStringLiteral("!Błąd podczas sprawdzania dostępnych aktualizacji programu."),
                                               lokalny);
-    if (!ok) {
-        QFile::remove(lokalny);
+    // A download that failed left the file it would have replaced as it was.
+    if (!ok)
         return false;
-    }
     bool zaDuzy = false;
     if (CzytajPobranaInfo(lokalny, linie, &zaDuzy))
         return true;

@@ -564,3 +564,95 @@ TEST_F(ParametryTest, TheDialogOpensAtTheSizeOfItsPageWithoutScrollBars)
     QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
     okno.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/OpisParametry_stale.png"));
 }
+
+// Each year's amounts have their own block: a box shows what its year takes,
+// the year without values names where they come from, and a value typed for
+// the next year is stored for it alone.
+TEST_F(ParametryTest, TheYearsAmountsAreTypedInTheirOwnBlockAndChangeNoOtherYear)
+{
+    const TdzisTestowy dzis(QDate(2026, 12, 16));
+    CzytajParametry(ModulBazyTestu(), P, O, K);
+    TopisParametry okno(nullptr, ModulBazyTestu(), P, O, K, 2, QString(), FirmaTestu().Uzytkownik());
+    okno.Laduj();
+    TiniGrid* s = okno.Siatki[1];
+    const QString min26 = KluczStalejRoku(TstalaRoku::MiniWynagr, 2026);
+    const QString min27 = KluczStalejRoku(TstalaRoku::MiniWynagr, 2027);
+    ASSERT_GE(Wiersz(s, min26), 0);
+    ASSERT_GE(Wiersz(s, min27), 0);
+    EXPECT_LT(Wiersz(s, min27), Wiersz(s, min26)); // the next year first
+    EXPECT_EQ(Wiersz(s, QStringLiteral("MiniWynagr")), -1);
+    EXPECT_DOUBLE_EQ(s->WydajOpis(min26).FloParam, 4806.00);
+    EXPECT_FALSE(s->WydajOpis(min26).naEkranie.contains(QStringLiteral("z roku")));
+    // 2027 shows what it takes, 2026's, and says so.
+    EXPECT_DOUBLE_EQ(s->WydajOpis(min27).FloParam, 4806.00);
+    EXPECT_TRUE(s->WydajOpis(min27).naEkranie.contains(
+        QStringLiteral("brak wartości na rok 2027 – obowiązuje wartość z roku 2026")));
+    EXPECT_DOUBLE_EQ(s->WydajOpis(KluczStalejRoku(TstalaRoku::SredWyn30k, 2026)).FloParam, 282600.00);
+
+    TopisIni o = s->WydajOpis(min27);
+    o.FloParam = 5000.00;
+    s->NotujWart(o);
+    o = s->WydajOpis(KluczStalejRoku(TstalaRoku::SredWyn30k, 2027));
+    o.FloParam = 300000.00;
+    s->NotujWart(o);
+    okno.resize(900, 600);
+    okno.show();
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    EXPECT_TRUE(okno.grab().toImage().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/OpisParametry_stale_lata.png")));
+    okno.Przyjmij();
+
+    P = DomyslneParametryPlac();
+    CzytajParametry(ModulBazyTestu(), P, O, K);
+    const TstalaZrodlo z27 = StalaRoku(P, TstalaRoku::MiniWynagr, 2027);
+    EXPECT_DOUBLE_EQ(z27.wartosc, 5000.00);
+    EXPECT_TRUE(z27.wlasna);
+    const TstalaZrodlo z26 = StalaRoku(P, TstalaRoku::MiniWynagr, 2026);
+    EXPECT_DOUBLE_EQ(z26.wartosc, 4806.00);
+    EXPECT_FALSE(z26.wlasna);
+    EXPECT_DOUBLE_EQ(StalaOkresu(P, TstalaRoku::SredWyn30k, 2026 * 12 + 12), 282600.00);
+    EXPECT_DOUBLE_EQ(StalaOkresu(P, TstalaRoku::SredWyn30k, 2027 * 12 + 1), 300000.00);
+    // Boxes left as shown stored nothing: only the two typed values are the firm's.
+    ASSERT_EQ(P.StaleRoczne.size(), 1u);
+    EXPECT_EQ(P.StaleRoczne.begin()->first, 2027);
+    const QString tekst = Zestaw(TparamIni::WartosciIni);
+    EXPECT_FALSE(tekst.contains(QStringLiteral("\nMiniWynagr="))) << tekst.toStdString();
+
+    // Cleared, the year goes back to what it takes.
+    TopisParametry znowu(nullptr, ModulBazyTestu(), P, O, K, 2, QString(), FirmaTestu().Uzytkownik());
+    znowu.Laduj();
+    o = znowu.Siatki[1]->WydajOpis(min27);
+    EXPECT_DOUBLE_EQ(o.FloParam, 5000.00);
+    o.FloParam = 0;
+    znowu.Siatki[1]->NotujWart(o);
+    znowu.Przyjmij();
+    P = DomyslneParametryPlac();
+    CzytajParametry(ModulBazyTestu(), P, O, K);
+    EXPECT_DOUBLE_EQ(StalaRoku(P, TstalaRoku::MiniWynagr, 2027).wartosc, 4806.00);
+    EXPECT_DOUBLE_EQ(StalaRoku(P, TstalaRoku::SredWyn30k, 2027).wartosc, 300000.00);
+}
+
+// A year without brackets shows those it is taxed by, not empty boxes, and
+// leaving them as shown stores no rows for it.
+TEST_F(ParametryTest, AYearWithoutBracketsShowsTheYearBeforesAndStoresNothingUntilChanged)
+{
+    const TdzisTestowy dzis(QDate(2027, 1, 15));
+    CzytajParametry(ModulBazyTestu(), P, O, K);
+    P.ProgiPodatku.erase(2027);
+    TopisParametry okno(nullptr, ModulBazyTestu(), P, O, K, 8, QString(), FirmaTestu().Uzytkownik());
+    okno.Laduj();
+    TiniGrid* s = okno.Siatki[3];
+    const int naglowek = Wiersz(s, QStringLiteral("2027"));
+    ASSERT_GE(naglowek, 0);
+    EXPECT_TRUE(s->WydajOpis(naglowek).naEkranie.contains(QStringLiteral("obowiązują progi roku 2026")))
+        << s->WydajOpis(naglowek).naEkranie.toStdString();
+    EXPECT_DOUBLE_EQ(s->WydajOpis(KluczProguPodatek(2027, 1)).FloParam, 12);
+    EXPECT_DOUBLE_EQ(s->WydajOpis(KluczProguKwota(2027, 1)).FloParam, -3600);
+    EXPECT_DOUBLE_EQ(s->WydajOpis(KluczProguGranica(2027, 2)).FloParam, 120000);
+    EXPECT_DOUBLE_EQ(s->WydajOpis(KluczProguPodatek(2027, 2)).FloParam, 32);
+    okno.Przyjmij();
+    EXPECT_EQ(P.ProgiPodatku.count(2027), 0u);
+    P = DomyslneParametryPlac();
+    P.ProgiPodatku.clear();
+    CzytajParametry(ModulBazyTestu(), P, O, K);
+    EXPECT_EQ(P.ProgiPodatku.count(2027), 0u);
+}
