@@ -11,6 +11,7 @@
 // (SprawdzZPodloga): a payment outside what the floor knows, or a difference
 // in any amount, aborts the benchmark with a message.
 #include "domain/RekordPlac.h"
+#include "domain/StaleRoczne.h"
 #include "domain/WartosciUstawowe.h"
 
 #include "framework/core/Daty.h"
@@ -156,7 +157,7 @@ inline TwyplataPodlogi WyplataPodlogi(const TrekordPlac& r, const TparametryPlac
         w.prcFirmy[i] = l.PrcFirmy;
     }
     double prog = 0;
-    w.progFunduszu = ProgFunduszuPracyOkresu(rm, prog) ? prog : -1;
+    w.progFunduszu = ProgFunduszuPracyOkresu(P.StaleRoczne, rm, prog) ? prog : -1;
     w.rm = rm;
     w.idOsoby = r.Godnosc.IDosoby;
     w.urodzony = r.UrodzonyOsoby != 0 ? QDateZDaty(r.UrodzonyOsoby) : QDate();

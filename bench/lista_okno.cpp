@@ -12,6 +12,7 @@
 #include "database/WierszWyplaty.h"
 #include "domain/TypyPlacy.h"
 #include "domain/Uzytkownik.h"
+#include "domain/StaleRoczne.h"
 #include "domain/WartosciUstawowe.h"
 #include "domain/WartosciFirmy.h"
 #include "payroll_lists/LISforma.h"
@@ -154,9 +155,10 @@ int IndeksMiesiaca(const QDate& d) { return d.isValid() ? d.year() * 12 + d.mont
 // person's month settled (the Labour Fund bases summed, a part month's
 // employment made a full month, nothing counted for voluntary-only pension and
 // disability insurance; none for a person freed by age; due on every payment
-// when the sum reaches the threshold, otherwise what each carries). The grosze of the list's payments' shares; -1 when a read failed
+// when the sum reaches the threshold of the firm's minimum wage, stale,
+// otherwise what each carries). The grosze of the list's payments' shares; -1 when a read failed
 // or the list's rows are not kWyplat.
-long long FunduszMiesiacaSurowo(sqlite3* db, int rm, int idListy, const char* sqlSpisu)
+long long FunduszMiesiacaSurowo(sqlite3* db, int rm, int idListy, const char* sqlSpisu, const TstaleRoczne& stale)
 {
     struct Osoba {
         QDate od, doDnia;
@@ -259,7 +261,7 @@ long long FunduszMiesiacaSurowo(sqlite3* db, int rm, int idListy, const char* sq
     czytaj(false);
     benchmark::DoNotOptimize(bajty);
     double prog = 0;
-    const bool jestProg = ProgFunduszuPracyOkresu(rm, prog);
+    const bool jestProg = ProgFunduszuPracyOkresu(stale, rm, prog);
     long long razem = 0;
     for (const Wyplata& w : wyplaty)
         if (w.zListy && !osoby[w.osoba].bezFunduszy)
@@ -273,14 +275,14 @@ long long FunduszMiesiacaSurowo(sqlite3* db, int rm, int idListy, const char* sq
 // ordered by the engine (the same terms under the same collation); the
 // persons in that order and the list's Labour Fund, empty when the rows read
 // are not the list's.
-std::vector<int> PodlogaOtwarcia(sqlite3* db, int idListy)
+std::vector<int> PodlogaOtwarcia(sqlite3* db, int idListy, const TstaleRoczne& stale)
 {
     const std::string sql = kSqlWyplatListy;
     const std::string bezPorzadku = sql.substr(0, sql.rfind(" ORDER BY "));
     const std::string klucze =
         "SELECT TBL_KADRY.NAZWISKO, TBL_KADRY.IMIE, TBL_KADRY.CECHA, TBL_WYPLATY.IDOSOBY" + sql.substr(sql.find(" FROM "));
     std::vector<int> osoby;
-    const long long fundusz = FunduszMiesiacaSurowo(db, 2025 * 12 + 3, idListy, bezPorzadku.c_str());
+    const long long fundusz = FunduszMiesiacaSurowo(db, 2025 * 12 + 3, idListy, bezPorzadku.c_str(), stale);
     if (fundusz < 0)
         return osoby;
     sqlite3_stmt* st = nullptr;
@@ -319,7 +321,8 @@ void BM_OtwarcieListy(benchmark::State& stan)
             Zamknij(p);
             QApplication::processEvents();
             const double startPodlogi = CzasWatkuMs();
-            const std::vector<int> podlogi = PodlogaOtwarcia(FirmaBench().Baza()->Uchwyt(), F().idListy);
+            const std::vector<int> podlogi = PodlogaOtwarcia(FirmaBench().Baza()->Uchwyt(), F().idListy,
+                                                                FirmaBench().Parametry().StaleRoczne);
             rundy.podloga.push_back(CzasWatkuMs() - startPodlogi);
             if (podlogi != sciezki) {
                 stan.SkipWithError("podłoga nie odczytała listy w kolejności okna");
@@ -429,7 +432,7 @@ int Dziecko(char** argv)
     double ms = 0;
     if (podloga) {
         const double start = CzasWatkuMs();
-        osoby = PodlogaOtwarcia(FirmaBench().Baza()->Uchwyt(), idListy);
+        osoby = PodlogaOtwarcia(FirmaBench().Baza()->Uchwyt(), idListy, FirmaBench().Parametry().StaleRoczne);
         ms = CzasWatkuMs() - start;
     } else {
         const double start = CzasWatkuMs();

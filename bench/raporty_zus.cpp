@@ -9,6 +9,7 @@
 
 #include "declarations/ZusRapXml.h"
 #include "domain/NazwyList.h"
+#include "domain/StaleRoczne.h"
 #include "domain/WartosciFirmy.h"
 #include "domain/WartosciUstawowe.h"
 #include "framework/core/Zaokraglanie.h"
@@ -39,20 +40,22 @@ public:
     TpaczkaPlacowa wyplaty;
     std::vector<TrekordPlac> inne;       // the left-out list's payments
     std::vector<int> inneOsoby;          // per person: its payment in inne, or -1
+    TstaleRoczne stale;                  // the firm's own yearly values: none, the law's rows
 
     explicit TzestawDuzy(int ile)
     {
         const QString place = TnazwyList::UtworzNazwe(2024, 1, QStringLiteral("Płace"));
         const QString umowy = TnazwyList::UtworzNazwe(2024, 1, QStringLiteral("Umowy"));
         double prog = 0;
-        ProgFunduszuPracyOkresu(kRm, prog);
+        ProgFunduszuPracyOkresu(stale, kRm, prog);
         inneOsoby.assign(static_cast<size_t>(ile), -1);
         for (int i = 1; i <= ile; ++i) {
             TrekordKadr k;
             k.Godnosc.nazwisko = QStringLiteral("Nazwisko%1").arg(i);
             k.Godnosc.imie = QStringLiteral("Imię");
             k.Godnosc.IDosoby = i;
-            k.Pesel = QStringLiteral("440514%1").arg(i % 100000, 5, 10, QChar(u'0'));
+            // Born 14 May 1984: of an age that bears the Labour Fund and FGŚP.
+            k.Pesel = QStringLiteral("840514%1").arg(i % 100000, 5, 10, QChar(u'0'));
             k.KodZglosz1 = QStringLiteral("0110");
             k.KodZglosz2 = k.KodZglosz3 = QStringLiteral("0");
             kadry.Dopisz(k);
@@ -112,7 +115,7 @@ public:
     TpaczkaStosyNot PaczkaNot(const std::vector<Tgodnosc>&, int, int, TzbiorPas) override { return {}; }
     std::optional<TfunduszPracyMiesiecy> FunduszPracyMiesiaca() override
     {
-        TfunduszPracyMiesiecy f;
+        TfunduszPracyMiesiecy f(stale);
         const auto& k = kadry.aRekordy();
         const auto& w = wyplaty.aWyplaty();
         for (size_t i = 0; i < w.size(); ++i) {
@@ -122,6 +125,7 @@ public:
         }
         return f;
     }
+    TstaleRoczne StaleRoczne() override { return stale; }
 };
 
 // ---- the floor: a plain writer of the same file -----------------------------
@@ -201,7 +205,7 @@ struct TpodlogaZus {
     }
 
     void Pisz(const TpaczkaPlacowa& P, const TPaczkaKadrowa& K, const std::vector<TrekordPlac>& inne,
-              const std::vector<int>& inneOsoby, int rm, const QString& plik) const
+              const std::vector<int>& inneOsoby, int rm, const TstaleRoczne& stale, const QString& plik) const
     {
         const auto& wyplaty = P.aWyplaty();
         const auto& kadry = K.aRekordy();
@@ -224,15 +228,16 @@ struct TpodlogaZus {
         w.Linia("</naglowek.KEDU>");
 
         // DRA: each person's month of both lists by the Labour Fund's
-        // threshold, the set's payment's share of it; the bridging fund.
+        // threshold, the set's payment's share of it; the bridging fund, none
+        // for a person freed of both funds by age.
         Extended fp = 0, fgsp = 0;
         for (size_t i = 0; i < wyplaty.size(); ++i) {
-            TfunduszPracyOsoby f(kadry[i], rm);
+            TfunduszPracyOsoby f(kadry[i], rm, stale);
             f.Dodaj(wyplaty[i]);
             if (inneOsoby[i] >= 0)
                 f.Dodaj(inne[static_cast<size_t>(inneOsoby[i])]);
             fp += f.Udzial(wyplaty[i]);
-            fgsp += wyplaty[i].Ubezpiecze[ru_FunGwS].WarFirmy;
+            fgsp += f.FunduszGwarantowany(wyplaty[i]);
         }
         int dok = 1;
         auto dokument = [&](const char* nazwa, int kod) {
@@ -393,7 +398,7 @@ void BM_PlikMiesiecznyZus(benchmark::State& stan)
         b.Koniec();
     };
     auto rob = [&] {
-        podloga.Pisz(zestaw.wyplaty, zestaw.kadry, zestaw.inne, zestaw.inneOsoby, TzestawDuzy::kRm, plikPodlogi);
+        podloga.Pisz(zestaw.wyplaty, zestaw.kadry, zestaw.inne, zestaw.inneOsoby, TzestawDuzy::kRm, zestaw.stale, plikPodlogi);
     };
     TrundyNaprzemienne rundy;
     for (auto _ : stan) {

@@ -1168,8 +1168,10 @@ void KrokStaleRoczne(Polaczenie& p)
         return;
     for (TparamIni zestaw : {TparamIni::WartosciIni, TparamIni::WarZapasIni, TparamIni::WarWzoryIni}) {
         const int numer = OpisParamIni(zestaw).Numer;
-        Wyrazenie czytaj(&p, TtekstSQL(QStringLiteral("SELECT IDDOKUM, BAJTYDOK FROM TBL_DokTechn WHERE NRDOKUM = "))
-                                 + TtekstSQL::Wartosc(numer));
+        const TtekstSQL zapytanie =
+            TtekstSQL(QStringLiteral("SELECT IDDOKUM, BAJTYDOK FROM TBL_DokTechn WHERE NRDOKUM = ")) + TtekstSQL::Wartosc(numer);
+        Wyrazenie czytaj(&p, zapytanie);
+        czytaj.WiazWszystkie(zapytanie.Wartosci());
         std::vector<std::pair<qint64, QByteArray>> nowe;
         while (czytaj.Krok()) {
             const qint64 id = sqlite3_column_int64(czytaj.Uchwyt(), 0);
@@ -1188,12 +1190,9 @@ void KrokStaleRoczne(Polaczenie& p)
             nowe.emplace_back(id, niedokladne == 0 ? ansi : QByteArray("\xEF\xBB\xBF") + nowy.toUtf8());
         }
         czytaj.Zwolnij();
-        for (const auto& [id, bajty] : nowe) {
-            Wyrazenie pisz(&p, TtekstSQL(QStringLiteral("UPDATE TBL_DokTechn SET BAJTYDOK = ? WHERE IDDOKUM = "))
-                                   + TtekstSQL::Wartosc(id));
-            pisz.Wiaz(1, QVariant(bajty));
-            pisz.Krok();
-        }
+        for (const auto& [id, bajty] : nowe)
+            p.Wykonaj(TtekstSQL(QStringLiteral("UPDATE TBL_DokTechn SET BAJTYDOK = ")) + TtekstSQL::Wartosc(QVariant(bajty))
+                      + TtekstSQL(QStringLiteral(" WHERE IDDOKUM = ")) + TtekstSQL::Wartosc(id));
     }
 }
 

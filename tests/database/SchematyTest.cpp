@@ -5,10 +5,16 @@
 #include "PlikiProgramuTest.h"
 #include "ZestawTestowy.h"
 
+#include "database/OpisDokumentu.h"
+#include "database/PlikiProgramu.h"
 #include "database/Schematy.h"
 #include "database/Zapytania.h"
 #include "database/dostep/ZbiorDanych.h"
+#include "domain/ParametryPlac.h"
+#include "domain/StaleRoczne.h"
 #include "framework/core/Bledy.h"
+#include "framework/core/FormatyPL.h"
+#include "framework/core/VirIni.h"
 
 #include <sqlite3.h>
 
@@ -532,6 +538,173 @@ TEST_F(Schematy, WyplataBezWersjiOdrzuconaWNowejIPoMigracji)
     f.Polacz();
     EXPECT_EQ(f.Wartosc(TtekstSQL("PRAGMA user_version")).toInt(), WersjaSchematuBazy);
     odrzuca(f);
+}
+
+} // namespace
+
+namespace {
+
+const QString kSekcjaStalych = QStringLiteral("StałePłacowe");
+
+// Every value of an INI text, keyed "section/key".
+QMap<QString, QString> WartosciIni(const QString& tekst)
+{
+    TvirIni ini(zTekstuIni, tekst);
+    QMap<QString, QString> w;
+    QStringList sekcje;
+    ini.ReadSections(sekcje);
+    for (const QString& s : sekcje) {
+        QStringList klucze;
+        ini.ReadSection(s, klucze);
+        for (const QString& k : klucze)
+            w.insert(s + QLatin1Char('/') + k, ini.ReadString(s, k, QString()));
+    }
+    return w;
+}
+
+// The firm's own yearly amounts of a parameter text: the keys "<year><name>"
+// of "StałePłacowe", as the parameters are read.
+TstaleRoczne StaleRoczneZTekstu(const QString& tekst)
+{
+    TvirIni ini(zTekstuIni, tekst);
+    QStringList klucze;
+    ini.ReadSection(kSekcjaStalych, klucze);
+    TstaleRoczne w;
+    for (const QString& k : klucze) {
+        bool ok = false;
+        const int rok = k.size() > 4 ? k.left(4).toInt(&ok) : 0;
+        for (TstalaRoku s : WszystkieStaleRoku)
+            if (ok && rok > 1990 && k.mid(4) == KluczStalej(s))
+                UstawWlasnaStala(w, s, rok, StrNaFlo(ini.ReadString(kSekcjaStalych, k, QString()), 0));
+    }
+    return w;
+}
+
+QByteArray BajtyDokumentu(Polaczenie& p, TparamIni d)
+{
+    return p.Wartosc(TtekstSQL(QStringLiteral("SELECT BAJTYDOK FROM TBL_DokTechn WHERE NRDOKUM = "))
+                     + TtekstSQL::Wartosc(OpisParamIni(d).Numer))
+        .toByteArray();
+}
+
+// A technical database of the version before the yearly amounts: the main and
+// spare parameter sets hold the one yearless value of each, stored as the
+// program stored them (the spare set with a title outside Windows-1250, so in
+// UTF-8 with its mark). Opened, a value the law holds for some year goes (that
+// year reads it from the law), any other becomes the value of the first year
+// after the law's last row (2027 today); everything else stays, and the model
+// set without such values keeps its bytes. A second run changes nothing.
+TEST_F(Schematy, MigracjaStalychRocznychDajeWartosciRokuPoUstawie)
+{
+    struct Tzestaw {
+        TparamIni dokument;
+        std::vector<std::pair<TstalaRoku, const char*>> bezRoku;
+        std::vector<std::pair<TstalaRoku, double>> poUstawie; // the values of the year after the law's rows
+        bool utf8;
+    };
+    const Tzestaw zestawy[] = {
+        {TparamIni::WartosciIni,
+         {{TstalaRoku::MiniWynagr, "4806,00"},   // the 2026 row
+          {TstalaRoku::SredWyn30k, "300000,00"}, // no row
+          {TstalaRoku::PrognozaSW, "9420,00"},   // the 2026 row
+          {TstalaRoku::PodUspWych, "5652,00"}},  // the 2026 row
+         {{TstalaRoku::SredWyn30k, 300000.00}},
+         false},
+        {TparamIni::WarZapasIni,
+         {{TstalaRoku::MiniWynagr, "4666,00"},   // the 2025 row
+          {TstalaRoku::SredWyn30k, "300000,00"}, // no row
+          {TstalaRoku::PrognozaSW, "10000,00"},  // no row
+          {TstalaRoku::PodUspWych, "0"}},        // nothing typed
+         {{TstalaRoku::SredWyn30k, 300000.00}, {TstalaRoku::PrognozaSW, 10000.00}},
+         true},
+    };
+    const QString tytulSpoza1250 = QStringLiteral("Nazwisko rodowe (Прізвище)");
+
+    const QString techn = BazaTechnTestu()->BazaDanych;
+    ZalogujAdministratora();
+    std::map<TparamIni, QString> zapisane;
+    {
+        TModulBazy modul(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+        for (const Tzestaw& z : zestawy) {
+            TvirIni ini(zTekstuIni, modul.Dok_WydajTT_Param(z.dokument));
+            ASSERT_TRUE(ini.ValueExists(kSekcjaStalych, QStringLiteral("ZasPomocSp")));
+            ini.WriteString(kSekcjaStalych, QStringLiteral("KosztUzys1"), QStringLiteral("255,50"));
+            for (const auto& [s, wartosc] : z.bezRoku)
+                ini.WriteString(kSekcjaStalych, KluczStalej(s), QString::fromUtf8(wartosc));
+            if (z.utf8)
+                ini.WriteString(QStringLiteral("PolaKadrowe"), QStringLiteral("Własne dane 3"), tytulSpoza1250);
+            zapisane[z.dokument] = ini.XtrescIni();
+            modul.Dok_LadujTT_Param(z.dokument, zapisane[z.dokument]);
+            const QByteArray bajty = BajtyDokumentu(*BazaTechnTestu(), z.dokument);
+            ASSERT_EQ(bajty.startsWith("\xEF\xBB\xBF"), z.utf8);
+        }
+    }
+    const QByteArray wzorPrzed = BajtyDokumentu(*BazaTechnTestu(), TparamIni::WarWzoryIni);
+    BazaTechnTestu()->Wykonaj(TtekstSQL("PRAGMA user_version = 8"));
+    BazaTechnTestu()->Rozlacz();
+
+    InstalujMigracjeBazy();
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+    Polaczenie& t = *BazaTechnTestu();
+    ASSERT_EQ(t.BazaDanych, techn);
+    EXPECT_EQ(t.Wartosc(TtekstSQL("PRAGMA user_version")).toInt(), WersjaSchematuBazy);
+    EXPECT_EQ(BajtyDokumentu(t, TparamIni::WarWzoryIni), wzorPrzed);
+
+    TModulBazy modul(nullptr, t, FirmaTestu().Uzytkownik());
+    std::map<TparamIni, QByteArray> poMigracji;
+    for (const Tzestaw& z : zestawy) {
+        SCOPED_TRACE(OpisParamIni(z.dokument).Numer);
+        const QString tekst = modul.Dok_WydajTT_Param(z.dokument);
+        // Every other value as written; no yearless key; the year's own where
+        // the law holds no such value.
+        QMap<QString, QString> oczekiwane = WartosciIni(zapisane[z.dokument]);
+        for (const auto& [s, wartosc] : z.bezRoku)
+            ASSERT_EQ(oczekiwane.remove(kSekcjaStalych + QLatin1Char('/') + KluczStalej(s)), 1);
+        for (const auto& [s, wartosc] : z.poUstawie) {
+            const int rok = SzeregStalej(s).Wpisy().back().od.rok + 1;
+            oczekiwane.insert(kSekcjaStalych + QLatin1Char('/') + KluczStalejRoku(s, rok), FloNaStr(wartosc, true));
+        }
+        EXPECT_EQ(WartosciIni(tekst), oczekiwane);
+        EXPECT_EQ(WartosciIni(tekst).value(kSekcjaStalych + QStringLiteral("/2027SredWyn30k")), QStringLiteral("300000"));
+        EXPECT_EQ(WartosciIni(tekst).value(kSekcjaStalych + QStringLiteral("/KosztUzys1")), QStringLiteral("255,50"));
+
+        // Stored as the document layer stores it.
+        const QByteArray bajty = BajtyDokumentu(t, z.dokument);
+        EXPECT_EQ(bajty.startsWith("\xEF\xBB\xBF"), z.utf8);
+        if (z.utf8)
+            EXPECT_TRUE(tekst.contains(tytulSpoza1250));
+        else
+            EXPECT_TRUE(bajty.contains("[Sta\xB3" "eP\xB3" "acowe]")); // "ł" in Windows-1250
+        poMigracji[z.dokument] = bajty;
+
+        // The values the parameters read: each year the law's row, or the
+        // firm's own from 2027.
+        TparametryPlac p = DomyslneParametryPlac();
+        p.StaleRoczne = StaleRoczneZTekstu(tekst);
+        const TstalaZrodlo placa = StalaRoku(p, TstalaRoku::MiniWynagr, 2026);
+        EXPECT_DOUBLE_EQ(placa.wartosc, 4806.00);
+        EXPECT_FALSE(placa.wlasna);
+        EXPECT_DOUBLE_EQ(StalaRoku(p, TstalaRoku::MiniWynagr, 2025).wartosc, 4666.00);
+        const TstalaZrodlo limit2026 = StalaRoku(p, TstalaRoku::SredWyn30k, 2026);
+        EXPECT_DOUBLE_EQ(limit2026.wartosc, 282600.00);
+        EXPECT_FALSE(limit2026.wlasna);
+        const TstalaZrodlo limit2027 = StalaRoku(p, TstalaRoku::SredWyn30k, 2027);
+        EXPECT_DOUBLE_EQ(limit2027.wartosc, 300000.00);
+        EXPECT_TRUE(limit2027.wlasna);
+        EXPECT_TRUE(limit2027.znana);
+        EXPECT_DOUBLE_EQ(StalaRoku(p, TstalaRoku::PodUspWych, 2026).wartosc, 5652.00);
+        for (const auto& [s, wartosc] : z.poUstawie)
+            EXPECT_DOUBLE_EQ(StalaRoku(p, s, 2027).wartosc, wartosc) << KluczStalej(s).toStdString();
+    }
+
+    // Run again on the file (its version set back): nothing changes.
+    t.Wykonaj(TtekstSQL("PRAGMA user_version = 8"));
+    t.Rozlacz();
+    OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+    EXPECT_EQ(BazaTechnTestu()->Wartosc(TtekstSQL("PRAGMA user_version")).toInt(), WersjaSchematuBazy);
+    for (const auto& [d, bajty] : poMigracji)
+        EXPECT_EQ(BajtyDokumentu(*BazaTechnTestu(), d), bajty) << OpisParamIni(d).Numer;
+    EXPECT_EQ(BajtyDokumentu(*BazaTechnTestu(), TparamIni::WarWzoryIni), wzorPrzed);
 }
 
 } // namespace

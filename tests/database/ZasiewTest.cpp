@@ -43,6 +43,18 @@ protected:
     }
 };
 
+// The keys of a section that hold one of the law's yearly amounts, with a
+// year or without.
+QStringList KluczeStalychRocznych(const QMap<QString, QString>& sekcja)
+{
+    QStringList l;
+    for (const QString& k : sekcja.keys())
+        for (TstalaRoku s : WszystkieStaleRoku)
+            if (k.endsWith(KluczStalej(s)))
+                l << k;
+    return l;
+}
+
 // Values of one INI section.
 QMap<QString, QString> Sekcja(const QStringList& ini, const QString& nazwa)
 {
@@ -113,7 +125,11 @@ TEST_F(Zasiew, ParametryObliczenMajaObowiazujaceStawki)
     EXPECT_EQ(stale.value("KosztUzys1"), "250");
     EXPECT_EQ(stale.value("KosztUzys2"), "300");
     EXPECT_EQ(stale.value("Odliczenia"), "300");
-    EXPECT_EQ(stale.value("MiniWynagr"), QString::number(MinimalneWynagrodzenieRoku(rok)));
+    // The yearly amounts are the law's rows until the clerk types a year's
+    // own: none is seeded, so this year reads the law's minimum wage.
+    EXPECT_EQ(KluczeStalychRocznych(stale), QStringList());
+    EXPECT_EQ(StalaRoku(TstaleRoczne{}, TstalaRoku::MiniWynagr, rok).wartosc,
+              MinimalneWynagrodzenie.Na(TdzienUstawy{rok, 1, 1}));
 
     // Scheme 1, employees: pension 9,76 + 9,76, disability 1,5 + 6,5, sickness 2,45,
     // health 9, Labour Fund 2,45, FGŚP 0,1, PPK 1,5 + 2, tax 12, relief 300.
@@ -136,8 +152,17 @@ TEST_F(Zasiew, ParametryObliczenMajaObowiazujaceStawki)
 
 TEST_F(Zasiew, PlacaMinimalnaWedlugRoku)
 {
-    EXPECT_EQ(Sekcja(TekstWartosciIni(2025), "StałePłacowe").value("MiniWynagr"), "4666");
-    EXPECT_EQ(Sekcja(TekstWartosciIni(2026), "StałePłacowe").value("MiniWynagr"), "4806");
+    // Whatever the seeding year, no yearly amount is stored: each year reads
+    // its own law row (4666,00 for 2025, 4806,00 for 2026), never a value
+    // frozen at the seeding.
+    for (const int rok : {2025, 2026}) {
+        const auto stale = Sekcja(TekstWartosciIni(rok), "StałePłacowe");
+        EXPECT_EQ(KluczeStalychRocznych(stale), QStringList()) << rok;
+        EXPECT_EQ(stale.value("KosztUzys1"), "250") << rok;
+        EXPECT_EQ(stale.value("ZasPomocSp"), "1229") << rok;
+    }
+    EXPECT_EQ(StalaRoku(TstaleRoczne{}, TstalaRoku::MiniWynagr, 2025).wartosc, 4666.00);
+    EXPECT_EQ(StalaRoku(TstaleRoczne{}, TstalaRoku::MiniWynagr, 2026).wartosc, 4806.00);
     // No bracket of a year later than the seeding year.
     EXPECT_FALSE(Sekcja(TekstWartosciIni(2025), "ProgiPodatkowe").contains("2026Granica_1"));
     EXPECT_TRUE(Sekcja(TekstWartosciIni(2025), "ProgiPodatkowe").contains("2023Granica_1"));

@@ -277,15 +277,15 @@ TEST_F(Budowniczy, LabourFundOfEachPersonFromTheMonthsSummedBases)
 
     const int rm = IndeksMiesiaca(2026, 1);
     // 3000 + 2000 = 5000 >= 4806: 73.50 + 49.00.
-    EXPECT_DOUBLE_EQ(FunduszPracyOsoby({zestaw.wyplaty[0], zestaw.wyplaty[1]}, kow, rm), 122.50);
-    EXPECT_DOUBLE_EQ(FunduszPracyOsoby({zestaw.wyplaty[2]}, now, rm), 0);
-    EXPECT_DOUBLE_EQ(FunduszPracyOsoby({zestaw.wyplaty[3]}, wis, rm), 117.75);
+    EXPECT_DOUBLE_EQ(FunduszPracyOsoby({zestaw.wyplaty[0], zestaw.wyplaty[1]}, kow, rm, TstaleRoczne{}), 122.50);
+    EXPECT_DOUBLE_EQ(FunduszPracyOsoby({zestaw.wyplaty[2]}, now, rm, TstaleRoczne{}), 0);
+    EXPECT_DOUBLE_EQ(FunduszPracyOsoby({zestaw.wyplaty[3]}, wis, rm, TstaleRoczne{}), 117.75);
     // 3000 x 31 / 16 = 5812.50 >= 4806: 2.45 % x 3000 = 73.50.
-    EXPECT_DOUBLE_EQ(FunduszPracyOsoby({zestaw.wyplaty[4]}, zie, rm), 73.50);
+    EXPECT_DOUBLE_EQ(FunduszPracyOsoby({zestaw.wyplaty[4]}, zie, rm, TstaleRoczne{}), 73.50);
     // The same without the part month: 3000 < 4806.
-    EXPECT_DOUBLE_EQ(FunduszPracyOsoby({zestaw.wyplaty[4]}, kow, rm), 0);
-    EXPECT_DOUBLE_EQ(FunduszPracyOsoby({zestaw.wyplaty[5], zestaw.wyplaty[6]}, dab, rm), 0);
-    EXPECT_DOUBLE_EQ(FunduszPracyOsoby({zestaw.wyplaty[5], zestaw.wyplaty[6]}, now, rm), 122.50);
+    EXPECT_DOUBLE_EQ(FunduszPracyOsoby({zestaw.wyplaty[4]}, kow, rm, TstaleRoczne{}), 0);
+    EXPECT_DOUBLE_EQ(FunduszPracyOsoby({zestaw.wyplaty[5], zestaw.wyplaty[6]}, dab, rm, TstaleRoczne{}), 0);
+    EXPECT_DOUBLE_EQ(FunduszPracyOsoby({zestaw.wyplaty[5], zestaw.wyplaty[6]}, now, rm, TstaleRoczne{}), 122.50);
 
     TzusRapXml b(FirmaTestu().Wartosci());
     b.Inicjuj(zestaw, 1, plik, QStringLiteral("3"), 2026, 1, 1, false, true, false, 0, {});

@@ -86,10 +86,13 @@ TEST(ParametryPlac, KluczeSchematowIProgow)
 
 TEST(ParametryPlac, PlacaMinimalnaWedlugRoku)
 {
-    EXPECT_EQ(MinimalneWynagrodzenieRoku(2025), 4666.00);
-    EXPECT_EQ(MinimalneWynagrodzenieRoku(2026), 4806.00);
-    EXPECT_EQ(MinimalneWynagrodzenieRoku(2031), 4806.00); // the last known year carries forward
-    EXPECT_EQ(MinimalneWynagrodzenieRoku(2020), 4666.00);
+    // Nothing typed by the firm: the law's value of each year.
+    const TparametryPlac p = DomyslneParametryPlac();
+    const auto placa = [&p](int rok) { return StalaRoku(p, TstalaRoku::MiniWynagr, rok).wartosc; };
+    EXPECT_EQ(placa(2025), 4666.00);
+    EXPECT_EQ(placa(2026), 4806.00);
+    EXPECT_EQ(placa(2031), 4806.00); // the last known year carries forward
+    EXPECT_EQ(placa(2020), 4666.00);
 }
 
 TEST(ParametryPlac, TablicaOd1OdrzucaZlyNumer)

@@ -72,17 +72,35 @@ TEST(WartosciUstawowe, Wywolujacy)
     EXPECT_TRUE(msg.isEmpty());
     EXPECT_DOUBLE_EQ(LimitUlgiMlodych(2018, msg), 0);
     EXPECT_FALSE(msg.isEmpty());
-    EXPECT_DOUBLE_EQ(MinimalneWynagrodzenieRoku(2025), 4666.00);
-    EXPECT_DOUBLE_EQ(MinimalneWynagrodzenieRoku(2026), 4806.00);
+    EXPECT_DOUBLE_EQ(StalaRoku(TstaleRoczne{}, TstalaRoku::MiniWynagr, 2025).wartosc, 4666.00);
+    EXPECT_DOUBLE_EQ(StalaRoku(TstaleRoczne{}, TstalaRoku::MiniWynagr, 2026).wartosc, 4806.00);
     const TparametryPlac p = DomyslneParametryPlac();
     EXPECT_DOUBLE_EQ(p.KosztUzys1, 250.00);
     EXPECT_DOUBLE_EQ(p.KosztUzys2, 300.00);
     EXPECT_DOUBLE_EQ(p.Odliczenia, 300.00);
-    EXPECT_DOUBLE_EQ(p.MiniWynagr, 4806.00);
     EXPECT_DOUBLE_EQ(p.SchematyPlacowe[1].spPrcPodatku, 12);
     EXPECT_DOUBLE_EQ(p.SchematyPlacowe[2].spProcKuzysk, 20);
-    EXPECT_DOUBLE_EQ(p.PrognozaSW, 9420.00);
-    EXPECT_DOUBLE_EQ(p.SredWyn30k, 282600.00);
+    // A new firm types no yearly amount: each year reads the law's row.
+    EXPECT_TRUE(p.StaleRoczne.empty());
+    struct Stala {
+        TstalaRoku s;
+        int rok;
+        double wartosc;
+    };
+    const Stala stale[] = {
+        {TstalaRoku::MiniWynagr, 2026, 4806.00}, {TstalaRoku::PrognozaSW, 2026, 9420.00},
+        {TstalaRoku::SredWyn30k, 2026, 282600.00}, {TstalaRoku::PodUspWych, 2026, 5652.00},
+        {TstalaRoku::PrognozaSW, 2025, 8673.00}, {TstalaRoku::SredWyn30k, 2025, 260190.00},
+        {TstalaRoku::PodUspWych, 2025, 5203.80},
+    };
+    for (const Stala& c : stale) {
+        SCOPED_TRACE(KluczStalejRoku(c.s, c.rok).toStdString());
+        const TstalaZrodlo z = StalaRoku(p, c.s, c.rok);
+        EXPECT_DOUBLE_EQ(z.wartosc, c.wartosc);
+        EXPECT_FALSE(z.wlasna);
+        EXPECT_TRUE(z.znana);
+        EXPECT_DOUBLE_EQ(StalaOkresu(p, c.s, IndeksMiesiaca(c.rok, 6)), c.wartosc);
+    }
 }
 
 // The start rates of a new firm's schemes, as a clerk knows them.
@@ -113,14 +131,16 @@ TEST(WartosciUstawowe, StawkiSchematowNowejFirmy)
         EXPECT_EQ(s.wartosc, s.oczekiwana) << s.pole; // to the bit: the sums and halves are exact
 }
 
-// The limit of the yearly base is thirty forecast wages on every day either
-// changes; the 2021 health deduction is read at the end of those rules.
+// The limit of the yearly base is thirty forecast wages, and the parental
+// leave base 60 % of it, on every day any of them changes; the 2021 health
+// deduction is read at the end of those rules.
 TEST(WartosciUstawowe, ZaleznosciMiedzySzeregami)
 {
-    for (const TszeregUstawowy* s : {&LimitRocznyPodstawy, &PrognozowaneWynagrodzenie}) {
+    for (const TszeregUstawowy* s : {&LimitRocznyPodstawy, &PrognozowaneWynagrodzenie, &PodstawaUrlopuWychowawczego}) {
         for (const TwartoscUstawowa& w : s->Wpisy()) {
             SCOPED_TRACE(w.od.Klucz());
             EXPECT_DOUBLE_EQ(LimitRocznyPodstawy.Na(w.od), 30 * PrognozowaneWynagrodzenie.Na(w.od));
+            EXPECT_DOUBLE_EQ(PodstawaUrlopuWychowawczego.Na(w.od), 0.6 * PrognozowaneWynagrodzenie.Na(w.od));
         }
     }
     EXPECT_DOUBLE_EQ(OdliczenieZdrowotnej.NaOkres(RMkoncaFormatu0), 7.75);

@@ -443,7 +443,7 @@ TEST_F(Wylicz, FunduszPracyOsobyZPodstawyWyplaty)
     r.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_DOUBLE_EQ(r.Ubezpiecze[ru_FunPra].WarFirmy, 0);
     EXPECT_DOUBLE_EQ(PodstawaFunduszuPracy(r), 3000);
-    EXPECT_FALSE(FunduszPracyWyplaty(r));
+    EXPECT_FALSE(FunduszPracyWyplaty(r, P.StaleRoczne));
     EXPECT_DOUBLE_EQ(FunduszPracyNaleznyOsoby(r), 73.50);
     // A line not covered (the HR record's exemption) adds and bears nothing.
     TrekordPlac z = r;
@@ -458,14 +458,14 @@ TEST_F(Wylicz, FunduszPracyOsobyZPodstawyWyplaty)
     w.Ubezpiecze[ru_FunPra].WarFirmy = 73.50;
     w.WYLICZ_REKORD(UstawFmwAktual, P, firmaPPK);
     EXPECT_DOUBLE_EQ(w.Ubezpiecze[ru_FunPra].WarFirmy, 73.50);
-    EXPECT_TRUE(FunduszPracyWyplaty(w));
-    // Threshold of a period: the minimum wage; none before the first one kept.
+    EXPECT_TRUE(FunduszPracyWyplaty(w, P.StaleRoczne));
+    // Threshold of a period: the law's minimum wage; none before the first one kept.
     double prog = 0;
-    EXPECT_TRUE(ProgFunduszuPracyOkresu(IndeksMiesiaca(2026, 12), prog));
+    EXPECT_TRUE(ProgFunduszuPracyOkresu(TstaleRoczne{}, IndeksMiesiaca(2026, 12), prog));
     EXPECT_DOUBLE_EQ(prog, 4806.00);
-    EXPECT_TRUE(ProgFunduszuPracyOkresu(IndeksMiesiaca(2025, 6), prog));
+    EXPECT_TRUE(ProgFunduszuPracyOkresu(TstaleRoczne{}, IndeksMiesiaca(2025, 6), prog));
     EXPECT_DOUBLE_EQ(prog, 4666.00);
-    EXPECT_FALSE(ProgFunduszuPracyOkresu(IndeksMiesiaca(2024, 12), prog));
+    EXPECT_FALSE(ProgFunduszuPracyOkresu(TstaleRoczne{}, IndeksMiesiaca(2024, 12), prog));
 }
 
 // The payer owes neither the Labour Fund nor FGŚP for a woman who has
@@ -530,7 +530,7 @@ TEST_F(Wylicz, FunduszeNieOdKobiety55IMezczyzny60)
         k.Urodzony = urodzony;
         k.Kobieta = c.kobieta;
         for (const TrekordPlac* w : {&r, &dawna}) {
-            TfunduszPracyMiesiecy miesiace;
+            TfunduszPracyMiesiecy miesiace(P.StaleRoczne);
             miesiace.Dodaj(*w, k, rm, 7);
             TrekordPlac rozliczona = *w;
             miesiace.Rozlicz(rozliczona);
@@ -542,7 +542,7 @@ TEST_F(Wylicz, FunduszeNieOdKobiety55IMezczyzny60)
             ASSERT_TRUE(miesiace.Wyplata(7, z));
             EXPECT_DOUBLE_EQ(z.funduszPracy, c.fp);
             EXPECT_DOUBLE_EQ(z.ubezpFirmy, ZaokraglijDo2D(1075.80 + c.fp + c.fgsp));
-            EXPECT_DOUBLE_EQ(FunduszPracyOsoby({*w}, k, rm), c.fp);
+            EXPECT_DOUBLE_EQ(FunduszPracyOsoby({*w}, k, rm, P.StaleRoczne), c.fp);
         }
     }
 
@@ -568,7 +568,7 @@ TEST_F(Wylicz, FunduszeNieOdKobiety55IMezczyzny60)
     EXPECT_DOUBLE_EQ(w.Ubezpiecze[ru_FunGwS].WarFirmy, 6);
     TrekordKadr pan;
     pan.Urodzony = w.UrodzonyOsoby;
-    TfunduszPracyMiesiecy miesiace;
+    TfunduszPracyMiesiecy miesiace(P.StaleRoczne);
     miesiace.Dodaj(w, pan, IndeksMiesiaca(2026, 3));
     miesiace.Rozlicz(w);
     EXPECT_DOUBLE_EQ(w.Ubezpiecze[ru_FunPra].WarFirmy, 147);
@@ -610,7 +610,7 @@ TEST_F(Wylicz, FunduszPracyMiesiacaOsobyRozliczaKazdaWyplate)
         {"zlecenie poza zestawami", 0, {{"Płace", false, 2500, 0}, {"Umowy", true, 2500, 0, true}}, 0},
     };
     const int rm = IndeksMiesiaca(2026, 12);
-    TfunduszPracyMiesiecy miesiace;
+    TfunduszPracyMiesiecy miesiace(P.StaleRoczne);
     std::vector<std::vector<TrekordPlac>> policzone;
     std::vector<TrekordKadr> kadry;
     for (size_t i = 0; i < przypadki.size(); ++i) {
@@ -638,7 +638,7 @@ TEST_F(Wylicz, FunduszPracyMiesiacaOsobyRozliczaKazdaWyplate)
     for (size_t i = 0; i < przypadki.size(); ++i) {
         const Tprzypadek& c = przypadki[i];
         SCOPED_TRACE(c.nazwa);
-        TfunduszPracyOsoby osoba(kadry[i], rm);
+        TfunduszPracyOsoby osoba(kadry[i], rm, P.StaleRoczne);
         for (size_t j = 0; j < c.wyplaty.size(); ++j) {
             TrekordPlac r = policzone[i][j];
             if (!r.ZestawNIE)
@@ -662,15 +662,16 @@ TEST_F(Wylicz, FunduszPracyMiesiacaOsobyRozliczaKazdaWyplate)
     EXPECT_DOUBLE_EQ(miesiace.Udzial(obca, rm), 0);
 }
 
-// The Labour Fund's threshold is looked up once per list period: the answer
-// for each payment stays the one of FunduszPracyNalezny, periods taking
-// turns (two of them sharing a place of the look-up), a period without a
-// threshold, a payment without a list, bases a grosz and a half grosz
-// around the threshold.
+// A payment's answer is the one of FunduszPracyNalezny for its list period,
+// with the law's minimum wages and with a firm's own typed for 2027: periods
+// taking turns, a period without a threshold, a payment without a list,
+// bases a grosz and a half grosz around the threshold.
 TEST_F(Wylicz, FunduszPracyProgOkresuJakWUstawie)
 {
     const int okresy[][2] = {{2026, 3}, {2025, 6}, {2026, 3}, {2024, 12}, {2027, 7}, {2026, 3}, {0, 0}, {2025, 6}};
-    for (int runda = 0; runda < 2; ++runda)
+    TstaleRoczne wlasne;
+    UstawWlasnaStala(wlasne, TstalaRoku::MiniWynagr, 2027, 5000.00);
+    for (const TstaleRoczne& stale : {TstaleRoczne{}, wlasne})
         for (const auto& o : okresy) {
             TrekordPlac r = Pensja(3000);
             if (o[0] == 0)
@@ -679,11 +680,11 @@ TEST_F(Wylicz, FunduszPracyProgOkresuJakWUstawie)
                 r.NazwaListy = TnazwyListNazwa(o[0], o[1]);
             const int rm = r.RokMiesLis();
             double prog = 4666;
-            ProgFunduszuPracyOkresu(rm, prog);
+            ProgFunduszuPracyOkresu(stale, rm, prog);
             for (double podstawa : {prog - 0.01, prog - 0.005, prog, prog + 0.004, prog + 0.01, 100.0}) {
                 r.Ubezpiecze[ru_FunPra].podstawa = podstawa;
-                EXPECT_EQ(FunduszPracyWyplaty(r), FunduszPracyNalezny(rm, podstawa))
-                    << o[0] << "-" << o[1] << " " << podstawa;
+                EXPECT_EQ(FunduszPracyWyplaty(r, stale), FunduszPracyNalezny(stale, rm, podstawa))
+                    << stale.size() << " " << o[0] << "-" << o[1] << " " << podstawa;
             }
         }
 }
