@@ -13,7 +13,7 @@ QString TekstRokuBezWartosci(const TparametryPlac& p, int rok)
     if (braki.empty())
         return {};
     QString t = QStringLiteral("!Program nie zna jeszcze wartości ustawowych roku %1.|"
-                               "Do czasu ich wpisania lista jest liczona według wartości wcześniejszego roku:|")
+                               "Do czasu ich wpisania lista jest liczona według wartości innego roku:|")
                     .arg(rok);
     for (const TbrakRoku& b : braki) {
         QString nazwa = b.nazwa;

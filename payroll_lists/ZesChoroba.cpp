@@ -342,10 +342,10 @@ void TZesChoroba::BudujWyniki()
 
 void TZesChoroba::WypelnijMinima()
 {
-    // The minimum wage of the sick payment's period (the firm's own for that
-    // year, else the law's), 90 % and 80 % of it, net of the standard
+    // The minimum wage of the benefit's month (the firm's own for that year,
+    // else the law's), 90 % and 80 % of it, net of the standard
     // contributions.
-    int rm = Fdane.FrekPlac.RokMiesLis();
+    int rm = Fdane.RMchorob;
     if (rm <= 0)
         rm = FparPla.Xstatus.RokMscListy;
     const std::array<double, 3> minima =

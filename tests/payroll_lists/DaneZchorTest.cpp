@@ -1,7 +1,8 @@
-// The sickness-benefit base without windows: the periods the dialog derives,
-// the payments netted into month buckets, the days of a month from its
-// calendar and register, the row check, the averages and the results, money
-// checked against figures worked by hand.
+// The sickness-benefit base: the periods the dialog derives, the payments
+// netted into month buckets, the days of a month from its calendar and
+// register, the row check, the averages and the results, money checked
+// against figures worked by hand; and the result window's minimum list,
+// which takes the minimum wage of the benefit's year.
 #include "ZestawTestowy.h"
 #include "../domain/PlaceTestowe.h"
 #include "WyplatyZchor.h"
@@ -10,8 +11,16 @@
 #include "domain/ParametryPlac.h"
 #include "domain/SumyPas.h"
 #include "framework/core/Daty.h"
+#include "framework/core/FormatyPL.h"
 #include "framework/core/Zaokraglanie.h"
 #include "payroll_lists/DaneZchor.h"
+#include "payroll_lists/ZesChoroba.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
 
 namespace {
 
@@ -24,7 +33,7 @@ protected:
     {
         UstawieniaPlacTest::SetUp();
         P.SchematyPlacowe[1] = SchematEtatBezPPK(); // 9,76 + 1,50 + 2,45 = 13,71 %
-        P.MiniWynagr = 4806;
+        UstawWlasnaStala(P.StaleRoczne, TstalaRoku::MiniWynagr, 2026, 4806);
         katalog.Opisy = {kPremia, kChorobowe, kPotracenie};
     }
     void TearDown() override
@@ -170,7 +179,8 @@ TEST_F(DaneZchor, BaseOfTwelvePaymentsWithASupplementedMonth)
     const double srednia = SredniaZchor(suma, ile);
     EXPECT_DOUBLE_EQ(srednia, 5608.85);
 
-    const std::array<double, 3> minima = MinimaZchor(P.MiniWynagr, d.WzorUbSpOs(0));
+    const std::array<double, 3> minima =
+        MinimaZchor(StalaOkresu(P, TstalaRoku::MiniWynagr, RM(2026, 4)), d.WzorUbSpOs(0));
     EXPECT_DOUBLE_EQ(minima[0], 4147.10);
     EXPECT_DOUBLE_EQ(minima[1], 3732.39);
     EXPECT_DOUBLE_EQ(minima[2], 3317.68);
@@ -179,6 +189,70 @@ TEST_F(DaneZchor, BaseOfTwelvePaymentsWithASupplementedMonth)
     EXPECT_DOUBLE_EQ(w.poOgraniczeniach, 5608.85);
     EXPECT_DOUBLE_EQ(w.ostateczna, 4487.08);
     EXPECT_DOUBLE_EQ(w.zasilek, 2093.97);
+}
+
+// Each month nets 3 500,00 x 0,8629 = 3 020,15, below every minimum, so the
+// base is the first minimum: the minimum wage, 90 % and 80 % of it, each less
+// 13,71 %. 4 806,00 - 658,90 = 4 147,10; 4 325,40 - 593,01 = 3 732,39;
+// 3 844,80 - 527,12 = 3 317,68. 5 000,00 - 685,50 = 4 314,50;
+// 4 500,00 - 616,95 = 3 883,05; 4 000,00 - 548,40 = 3 451,60. At 80 % for
+// 14 days: 3 317,68 and 14 x 3 317,68 / 30 = 1 548,25; 3 451,60 and
+// 14 x 3 451,60 / 30 = 1 610,75.
+TEST_F(DaneZchor, TheWindowsMinimumIsThatOfTheBenefitsYearAndNoOther)
+{
+    struct {
+        const char* opis;
+        int rm;
+        double minimum2027; // typed for 2027; 0: none
+        const char* minima[3];
+        double ostateczna, zasilek;
+    } const przypadki[] = {
+        {"December 2026", RM(2026, 12), 0, {"4147,10", "3732,39", "3317,68"}, 3317.68, 1548.25},
+        {"January 2027, 2026's carried", RM(2027, 1), 0, {"4147,10", "3732,39", "3317,68"}, 3317.68, 1548.25},
+        {"December 2026, 5 000,00 typed for 2027", RM(2026, 12), 5000, {"4147,10", "3732,39", "3317,68"}, 3317.68,
+         1548.25},
+        {"January 2027, 5 000,00 typed for 2027", RM(2027, 1), 5000, {"4314,50", "3883,05", "3451,60"}, 3451.60,
+         1610.75},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        UstawWlasnaStala(P.StaleRoczne, TstalaRoku::MiniWynagr, 2027, c.minimum2027);
+        TparZchor par;
+        par.RMchorob = c.rm;
+        par.UstawOkresy(LiczOkresyZchor(D(2019, 3, 1), 0, c.rm, false, false));
+        par.WynZlisty = true;
+        par.PracaTak = true;
+        TdaneZchor d;
+        d.Fparametry = &P;
+        d.Fkatalog = &katalog;
+        d.InicjujWyniki(par);
+        ASSERT_EQ(d.Horyzont, 12);
+        // The payments read in turn, as the collection reads them: the last one stays in FrekPlac.
+        for (int i = 1; i <= d.Horyzont; ++i) {
+            Dodaj(d, Wyplata(RokZIndeksu(d.Miesiace[i]), MiesiacZIndeksu(d.Miesiace[i]), 3500, 0));
+            SprawdzCzasZchor(d, i, 21, 21, true);
+        }
+        EXPECT_DOUBLE_EQ(d.Mies_WynCons[12], 3020.15);
+
+        QPointer<TZesChoroba> z = new TZesChoroba(nullptr, P);
+        z->Pokaz(TparamPlace{}, d, 14, false);
+        ASSERT_EQ(z->CboMinimum->count(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(z->CboMinimum->itemText(i), QString::fromLatin1(c.minima[i])) << i;
+        EXPECT_EQ(z->CboMinimum->currentIndex(), 0);
+        EXPECT_DOUBLE_EQ(z->SredniaMies, 3020.15);
+        EXPECT_EQ(z->CboProcent->currentText(), QStringLiteral("80"));
+        EXPECT_DOUBLE_EQ(z->Wyniki.poOgraniczeniach, StrNaFlo(QString::fromLatin1(c.minima[0])));
+        EXPECT_DOUBLE_EQ(z->Wyniki.ostateczna, c.ostateczna);
+        EXPECT_DOUBLE_EQ(z->Wyniki.zasilek, c.zasilek);
+        EXPECT_DOUBLE_EQ(StrNaFlo(z->EdyZasilek->text()), c.zasilek);
+        if (c.rm == RM(2027, 1) && c.minimum2027 > 0) {
+            z->Strony->setCurrentWidget(z->StronaWyniki);
+            QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+            EXPECT_TRUE(z->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/ZesChoroba_minimum_2027.png")));
+        }
+        delete z.data();
+    }
 }
 
 TEST_F(DaneZchor, FixedAmountCountsOncePerMonth)

@@ -16,8 +16,10 @@ struct KorektyRoczne : UstawieniaPlacTest {
     {
         UstawieniaPlacTest::SetUp();
         P.ProgiPodatku[2026] = {{0, 12, -3600}, {120000, 32, 10800}};
-        P.SredWyn30k = 282600;
+        UstawWlasnaStala(P.StaleRoczne, TstalaRoku::SredWyn30k, 2026, 282600);
     }
+    // The 30-fold limit of 2026 as the firm holds it.
+    double Limit() const { return StalaRoku(P, TstalaRoku::SredWyn30k, 2026).wartosc; }
     TrekordPlac Pensja(int msc, double kwota = 30000) const
     {
         TrekordPlac r;
@@ -100,10 +102,11 @@ TEST_F(KorektyRoczne, TheCrossingMonthKeepsTheBlendedPercentAndTypesTheSplitAdva
 
 TEST_F(KorektyRoczne, TheCapTakesTheRestOfTheLimitAndASecondRunKeepsIt)
 {
+    ASSERT_DOUBLE_EQ(Limit(), 282600);
     TrekordPlac pazdziernik = Pensja(10);
     pazdziernik.PrcPodatku = 32;
     ASSERT_TRUE(WyplataDoOgraniczenia30(pazdziernik, false));
-    OgraniczPodstawy30(P, firmaPPK, pazdziernik, 270000, P.SredWyn30k);
+    OgraniczPodstawy30(P, firmaPPK, pazdziernik, 270000, Limit());
     const auto sprawdzPazdziernik = [](const TrekordPlac& r) {
         EXPECT_EQ(r.Kod30krotn, QStringLiteral("2"));
         EXPECT_TRUE(r.InnePodsUb);
@@ -126,18 +129,18 @@ TEST_F(KorektyRoczne, TheCapTakesTheRestOfTheLimitAndASecondRunKeepsIt)
     EXPECT_DOUBLE_EQ(PodstawaBezOgraniczenia(P, firmaPPK, pazdziernik), 30000);
     EXPECT_FALSE(WyplataDoOgraniczenia30(pazdziernik, false)) << "own bases are left unless every payment is adjusted";
     ASSERT_TRUE(WyplataDoOgraniczenia30(pazdziernik, true));
-    OgraniczPodstawy30(P, firmaPPK, pazdziernik, 270000, P.SredWyn30k);
+    OgraniczPodstawy30(P, firmaPPK, pazdziernik, 270000, Limit());
     sprawdzPazdziernik(pazdziernik); // not undone by the capped base
 
     // The bonus after it adds to the salary's capped base: 270 000 + 12 600 is the limit.
     TrekordPlac premia = Pensja(10, 10000);
-    OgraniczPodstawy30(P, firmaPPK, premia, 270000 + PodstawaDoSumy30(pazdziernik), P.SredWyn30k);
+    OgraniczPodstawy30(P, firmaPPK, premia, 270000 + PodstawaDoSumy30(pazdziernik), Limit());
     EXPECT_EQ(premia.Kod30krotn, QStringLiteral("2"));
     EXPECT_DOUBLE_EQ(premia.Ubezpiecze[ru_Emeryt].podstawa, 0);
 
     TrekordPlac listopad = Pensja(11);
     listopad.PrcPodatku = 32;
-    OgraniczPodstawy30(P, firmaPPK, listopad, 282600, P.SredWyn30k);
+    OgraniczPodstawy30(P, firmaPPK, listopad, 282600, Limit());
     EXPECT_EQ(listopad.Kod30krotn, QStringLiteral("2"));
     EXPECT_DOUBLE_EQ(listopad.Ubezpiecze[ru_Emeryt].podstawa, 0);
     EXPECT_DOUBLE_EQ(listopad.Ubezpiecze[ru_Rentow].podstawa, 0);
@@ -146,7 +149,7 @@ TEST_F(KorektyRoczne, TheCapTakesTheRestOfTheLimitAndASecondRunKeepsIt)
     EXPECT_DOUBLE_EQ(listopad.DoWyplaty, 17646.15); // 30 000 − 735 − 2 633,85 − 8 985
 
     // Within the limit the marks go and the base stays.
-    OgraniczPodstawy30(P, firmaPPK, listopad, 100000, P.SredWyn30k);
+    OgraniczPodstawy30(P, firmaPPK, listopad, 100000, Limit());
     EXPECT_EQ(listopad.Kod30krotn, QString());
     EXPECT_FALSE(listopad.InnePodsUb);
     EXPECT_FALSE(listopad.Ubezpiecze[ru_Emeryt].InnaPods);

@@ -1,7 +1,8 @@
 // The year-so-far tools run from the payroll-list window over a real firm
 // file: a card file of the earlier months of 2026 (pay 30 000,00 a month,
 // brackets 0 at 12 % and 120 000 at 32 %, ceiling 282 600,00) and a list of
-// the month with the salary and, after it, a bonus of 10 000,00.
+// the month with the salary and, after it, a bonus of 10 000,00; the cap of a
+// list of 2026 and of 2027 against the ceilings typed for each year.
 #include "Modalne.h"
 #include "PlanszaTestowa.h"
 
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,19 +32,22 @@ protected:
     {
         PlanszaTestowa::SetUp();
         FirmaTestu().Parametry().ProgiPodatku[2026] = {{0, 12, -3600}, {120000, 32, 10800}};
-        FirmaTestu().Parametry().SredWyn30k = 282600;
+        UstawWlasnaStala(FirmaTestu().Parametry().StaleRoczne, TstalaRoku::SredWyn30k, 2026, 282600);
         jan = Osoba(QStringLiteral("Abacki"), QStringLiteral("Jan"));
         WyborStopPodatku() = TwyborKorekt{};
         WyborOgraniczenia30() = TwyborKorekt{};
     }
 
-    static QString Nazwa(int msc) { return TnazwyList::UtworzNazwe(2026, msc, QStringLiteral("Płace")); }
+    static QString Nazwa(int msc, int rok = 2026)
+    {
+        return TnazwyList::UtworzNazwe(rok, msc, QStringLiteral("Płace"));
+    }
     // A calculated payment, stored.
-    static qint64 Wyplata(int idListy, int msc, int idOsoby, double placa, double procent = 12)
+    static qint64 Wyplata(int idListy, int msc, int idOsoby, double placa, double procent = 12, int rok = 2026)
     {
         TrekordPlac R;
         R.Czysc();
-        R.NazwaListy = Nazwa(msc);
+        R.NazwaListy = Nazwa(msc, rok);
         R.TypPlacy = tp_Pensja;
         R.WstawSchematPlacy13(SchematEtatBezPPK(), 1.67);
         R.WarPlacyStaw = placa;
@@ -54,17 +59,34 @@ protected:
     // The months before msc, one salary each, as a card file.
     TeleSpisuZest Kartoteka(int msc, int idOsoby)
     {
-        for (int m = 1; m < msc; ++m)
-            Wyplata(Lista(Nazwa(m), 2026 * 12 + m), m, idOsoby, 30000, m > 4 ? 32 : 12);
+        return Kartoteka(2026, std::vector<double>(msc - 1, 30000), idOsoby);
+    }
+    // From January of the year one salary a month of the pay given, as a card file.
+    TeleSpisuZest Kartoteka(int rok, const std::vector<double>& place, int idOsoby)
+    {
+        const int n = static_cast<int>(place.size());
+        for (int m = 1; m <= n; ++m)
+            Wyplata(Lista(Nazwa(m, rok), rok * 12 + m), m, idOsoby, place[m - 1], m > 4 ? 32 : 12, rok);
+        const QString nazwa = rok == 2026 ? QStringLiteral("Kart") : QStringLiteral("Kart%1").arg(rok);
         FirmaTestu().Baza()->Wykonaj(TtekstSQL("INSERT INTO TBL_ZESTAWY (Nazwa, Tytul, KompletList, KompletWypl, "
-                                               "RMpocz, RMkonc) VALUES ('Kart', 'K', '1', '1', ")
-                                     + TtekstSQL::Wartosc(2026 * 12 + 1) + "," + TtekstSQL::Wartosc(2026 * 12 + msc - 1)
-                                     + ")");
+                                               "RMpocz, RMkonc) VALUES (")
+                                     + TtekstSQL::Wartosc(nazwa) + ", 'K', '1', '1', "
+                                     + TtekstSQL::Wartosc(rok * 12 + 1) + "," + TtekstSQL::Wartosc(rok * 12 + n) + ")");
         TeleSpisuZest e;
         e.IDZESTAWY = static_cast<int>(FirmaTestu().Baza()->OstatniKlucz());
-        e.Nazwa = QStringLiteral("Kart");
+        e.Nazwa = nazwa;
         e.ToKartoteka = true;
         return e;
+    }
+    // The cap dialog's line with the limit, as it names it ("282.600,00").
+    static QString LimitDialogu(QWidget* d)
+    {
+        const QString poczatek = QStringLiteral("Aktualna wartość 30 krot. średn. wynagr. wpisana\njako parametr "
+                                                "programu wynosi: \"");
+        for (const QLabel* l : d->findChildren<QLabel*>())
+            if (l->text().startsWith(poczatek) && l->text().endsWith(QStringLiteral("\" zł")))
+                return l->text().mid(poczatek.size()).chopped(4);
+        return QString();
     }
     // Answers the tool's dialog: the scope, the card file (none: the first list).
     static void Dialog(const TeleSpisuZest& kartoteka, bool calaLista, const char* obraz = nullptr)
@@ -178,19 +200,85 @@ TEST_F(NarzedziaRoczne, TheCapRunKeepsTheLimitForTheBonusAndReportsTheSkipped)
     EXPECT_DOUBLE_EQ(Kolumna(premia, "PodsEmeryt"), 0);
 }
 
-TEST_F(NarzedziaRoczne, AZeroLimitStopsBeforeTheDialogAndTheLinksReachTheirTools)
+TEST_F(NarzedziaRoczne, TheCapTakesTheLimitOfTheListsYearAndNoOtherYearsValue)
+{
+    // Each year: nine salaries of 30 000,00 and 12 600,00 in October, pension bases 282 600,00.
+    std::vector<double> place(9, 30000);
+    place.push_back(12600);
+    const TeleSpisuZest kartoteka2026 = Kartoteka(2026, place, jan);
+    const TeleSpisuZest kartoteka2027 = Kartoteka(2027, place, jan);
+    const int grudzien = Lista(Nazwa(12), 2026 * 12 + 12);
+    const qint64 grudniowa = Wyplata(grudzien, 12, jan, 30000, 32);
+    const int listopad = Lista(Nazwa(11, 2027), 2027 * 12 + 11);
+    const qint64 listopadowa = Wyplata(listopad, 11, jan, 30000, 32, 2027);
+
+    // Base 0: 30 000,00 - 735,00 - 2 633,85 (9 % of 29 265,00) - 8 985 (32 % of 29 015 less 300) = 17 646,15.
+    // Base 17 400,00: 1 698,24 + 261,00 + 735,00 = 2 694,24; health 9 % of 27 305,76 = 2 457,52;
+    // tax 32 % of 27 056 less 300 = 8 357,92 -> 8 358; 30 000,00 - 2 694,24 - 2 457,52 - 8 358 = 16 490,24.
+    struct {
+        const char* opis;
+        double limit2027; // typed for 2027; 0: none
+        int idListy, rok, msc;
+        qint64 wyplata;
+        TeleSpisuZest kartoteka;
+        const char* limit;
+        double podstawa, emerytalnaOsoby, doWyplaty;
+    } const przypadki[] = {
+        {"December 2026", 0, grudzien, 2026, 12, grudniowa, kartoteka2026, "282.600,00", 0, 0, 17646.15},
+        {"November 2027, 2026's carried", 0, listopad, 2027, 11, listopadowa, kartoteka2027, "282.600,00", 0, 0,
+         17646.15},
+        {"December 2026, 300 000,00 typed for 2027", 300000, grudzien, 2026, 12, grudniowa, kartoteka2026, "282.600,00",
+         0, 0, 17646.15},
+        {"November 2027, 300 000,00 typed for 2027", 300000, listopad, 2027, 11, listopadowa, kartoteka2027,
+         "300.000,00", 17400, 1698.24, 16490.24},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        UstawWlasnaStala(FirmaTestu().Parametry().StaleRoczne, TstalaRoku::SredWyn30k, 2027, c.limit2027);
+        TLISforma* p = Otworz(c.idListy, Nazwa(c.msc, c.rok));
+        ASSERT_NE(p, nullptr);
+        QString limit;
+        WDialogu<TDlgKorektaRoczna>([&limit, &c](TDlgKorektaRoczna* d) {
+            limit = LimitDialogu(d);
+            d->Wszystkie->setChecked(true);
+            d->KazdaWyplata->setChecked(true); // a capped payment is capped again
+            d->Kartoteka = c.kartoteka;
+            d->NazwaKartoteki->setText(c.kartoteka.Nazwa);
+            d->OK->click();
+        });
+        Skrypt().Wyczysc();
+        Uruchom(p, "AkcjaOgranicz30");
+        EXPECT_TRUE(Skrypt().bledy.empty()) << Skrypt().bledy.front().toStdString();
+        EXPECT_EQ(limit, QLatin1String(c.limit));
+        EXPECT_DOUBLE_EQ(Kolumna(c.wyplata, "PodsEmeryt"), c.podstawa);
+        EXPECT_DOUBLE_EQ(Kolumna(c.wyplata, "PodsRentow"), c.podstawa);
+        EXPECT_DOUBLE_EQ(Kolumna(c.wyplata, "WartEmerOs"), c.emerytalnaOsoby);
+        EXPECT_EQ(Tekst(c.wyplata, "Kod30krotn"), QStringLiteral("2"));
+        EXPECT_DOUBLE_EQ(Kolumna(c.wyplata, "DoWyplaty"), c.doWyplaty);
+        plansza->ERR_KREOWANIA = true; // closes without asking
+        delete plansza.data();
+    }
+}
+
+TEST_F(NarzedziaRoczne, AClearedLimitIsTheLawsNeverZeroAndTheLinksReachTheirTools)
 {
     const int maj = Lista(Nazwa(5), 2026 * 12 + 5);
     Wyplata(maj, 5, jan, 30000);
     TLISforma* p = Otworz(maj, Nazwa(5));
     ASSERT_NE(p, nullptr);
-    FirmaTestu().Parametry().SredWyn30k = 0;
+    // The firm's own 290 000,00 typed and cleared: the year's limit is the law's, the tool runs.
+    UstawWlasnaStala(FirmaTestu().Parametry().StaleRoczne, TstalaRoku::SredWyn30k, 2026, 290000);
+    UstawWlasnaStala(FirmaTestu().Parametry().StaleRoczne, TstalaRoku::SredWyn30k, 2026, 0);
+    QString limit;
+    WDialogu<TDlgKorektaRoczna>([&limit](TDlgKorektaRoczna* d) {
+        limit = LimitDialogu(d);
+        d->Anuluj->click();
+    });
     Skrypt().Wyczysc();
     Uruchom(p, "AkcjaOgranicz30");
-    ASSERT_EQ(Skrypt().bledy.size(), 1);
-    EXPECT_TRUE(Skrypt().bledy.front().startsWith(QStringLiteral("XAktualna wartość 30 krot. średn. wynagrodz.")))
-        << Skrypt().bledy.front().toStdString();
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no dialog";
+    EXPECT_TRUE(Skrypt().bledy.empty()) << Skrypt().bledy.front().toStdString();
+    EXPECT_EQ(limit, QStringLiteral("282.600,00"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the dialog is gone";
 
     // The link of the pay page runs the tax tool: its dialog comes up.
     bool dialog = false;

@@ -80,8 +80,8 @@ protected:
                            TypSkl("DniCh", true, "WD"),        TypSkl("DniAb", true, "WD"),
                            TypSkl("DniNn", true, "WD"),        TypSkl("Ubpla", true, "WD")};
         PrzypiszSkladnikiSwiadczen(FirmaTestu().Skladniki());
-        FirmaTestu().Parametry().MiniWynagr = 4806.00;
-        FirmaTestu().Parametry().PodUspWych = 5652.00;
+        UstawWlasnaStala(FirmaTestu().Parametry().StaleRoczne, TstalaRoku::MiniWynagr, 2026, 4806.00);
+        UstawWlasnaStala(FirmaTestu().Parametry().StaleRoczne, TstalaRoku::PodUspWych, 2026, 5652.00);
         ZapamietaneZerujZestawu() = true;
         ZapamietaneCzyszczenie() = DomyslneCzyszczenie();
         ZapamietaneWstawianie() = OpcjeWstawiania{};
@@ -613,7 +613,7 @@ TEST_F(Wstawianie, CancelInThePpkQuestionEndsTheWalkAndKeepsWhatWasWritten)
 
 TEST_F(Wstawianie, TheSetDialogRefusesSetsFourAndFiveForTheWholeListAndBoundsTheParentalBase)
 {
-    TLisWstawStale d(nullptr, FirmaTestu().Parametry());
+    TLisWstawStale d(nullptr, FirmaTestu().Parametry(), IndeksMiesiaca(2026, 3));
     d.show();
     d.CHwszyscy->setChecked(true);
     for (int n : {4, 5}) {
@@ -660,6 +660,57 @@ TEST_F(Wstawianie, TheSetDialogRefusesSetsFourAndFiveForTheWholeListAndBoundsThe
     EXPECT_EQ(w.SpoWar, 5652.01);
 }
 
+TEST_F(Wstawianie, TheParentalBaseIsBoundedByTheValuesOfTheListsYearOnly)
+{
+    // 2026: 60 % of 9 420,00 = 5 652,00 and 75 % of 4 806,00 = 3 604,50; typed for 2027:
+    // 6 000,00 and 75 % of 5 000,00 = 3 750,00.
+    struct {
+        const char* opis;
+        int rm;
+        bool wpisane2027;
+        double maksimum, minimum;
+    } const przypadki[] = {
+        {"December 2026", IndeksMiesiaca(2026, 12), false, 5652.00, 3604.50},
+        {"January 2027, 2026's carried", IndeksMiesiaca(2027, 1), false, 5652.00, 3604.50},
+        {"December 2026, 2027's typed", IndeksMiesiaca(2026, 12), true, 5652.00, 3604.50},
+        {"January 2027, 2027's typed", IndeksMiesiaca(2027, 1), true, 6000.00, 3750.00},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        TstaleRoczne& stale = FirmaTestu().Parametry().StaleRoczne;
+        UstawWlasnaStala(stale, TstalaRoku::MiniWynagr, 2027, c.wpisane2027 ? 5000.00 : 0);
+        UstawWlasnaStala(stale, TstalaRoku::PodUspWych, 2027, c.wpisane2027 ? 6000.00 : 0);
+        TLisWstawStale d(nullptr, FirmaTestu().Parametry(), c.rm);
+        d.show();
+        d.Bzestaw[4]->click();
+        ASSERT_EQ(d.Karty->currentIndex(), TLisWstawStale::kaWychowawczy);
+        EXPECT_EQ(StrNaFlo(d.Ekwota->text()), c.maksimum);
+        d.CBpodstawa->setCurrentIndex(1);
+        emit d.CBpodstawa->activated(1);
+        EXPECT_EQ(StrNaFlo(d.Ekwota->text()), c.minimum);
+        if (c.wpisane2027 && RokZIndeksu(c.rm) == 2027)
+            ObrazWstawianieDanych(&d, "LisWstawStale_wychowawczy_2027");
+        // A typed base is asked about only outside the year's bounds.
+        d.CBpodstawa->setCurrentIndex(2);
+        struct Przypadek {
+            double kwota;
+            bool pyta;
+        };
+        for (const Przypadek& k : {Przypadek{c.minimum, false}, Przypadek{c.maksimum, false},
+                                   Przypadek{c.minimum - 0.01, true}, Przypadek{c.maksimum + 0.01, true}}) {
+            SCOPED_TRACE(k.kwota);
+            d.setResult(QDialog::Rejected);
+            d.show();
+            Skrypt().Wyczysc();
+            Skrypt().odpowiedzi = {mrAnuluj};
+            d.Ekwota->setText(FloNaStrD(k.kwota, 2, true));
+            d.BokWychowawczy->click();
+            EXPECT_EQ(Skrypt().pokazane.size(), k.pyta ? 1u : 0u);
+            EXPECT_EQ(d.isVisible(), k.pyta);
+        }
+    }
+}
+
 TEST_F(Wstawianie, InformationSetsChangeNothingAndSetFiveWarnsWithoutMaternityBenefit)
 {
     QString nazwa;
@@ -697,7 +748,10 @@ TEST_F(Wstawianie, InformationSetsChangeNothingAndSetFiveWarnsWithoutMaternityBe
         d->BokMacierzynski->click();
     });
     Akcja(p, "AkcjaWstawTypowe");
-    EXPECT_EQ(Skrypt().OstatniTekst(), QStringLiteral("Brak zasiłku macierzyńskiego z ubezpieczeniem społecznym !"));
+    // Told first; the list of 2024 is then told, once, which year's amounts it runs on.
+    ASSERT_FALSE(Skrypt().pokazane.empty());
+    EXPECT_EQ(Skrypt().pokazane.front().tekst,
+              QStringLiteral("Brak zasiłku macierzyńskiego z ubezpieczeniem społecznym !"));
     EXPECT_TRUE(p->exDaneSet->JestEdycja());
     Zapisz(p);
     EXPECT_DOUBLE_EQ(Kolumna(a, "ProcEmerZa"), 19.52);

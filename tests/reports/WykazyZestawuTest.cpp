@@ -182,7 +182,7 @@ protected:
 
 TEST_F(WykazyZestawu, EachRowListsThePersonsOfTheSetAgainstItsThresholdOrLimit)
 {
-    FirmaTestu().Parametry().SredWyn30k = 282600.00;
+    UstawWlasnaStala(FirmaTestu().Parametry().StaleRoczne, TstalaRoku::SredWyn30k, 2026, 282600.00);
     const int adamski = Osoba(QStringLiteral("Adamski"), QStringLiteral("Jan"));
     const int bednarz = Osoba(QStringLiteral("Bednarz"), QStringLiteral("Ewa"));
     const int cichy = Osoba(QStringLiteral("Cichy"), QStringLiteral("Piotr"));

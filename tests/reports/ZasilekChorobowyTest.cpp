@@ -75,7 +75,6 @@ protected:
     {
         FirmaZestawow::SetUp();
         FirmaTestu().Parametry().SchematyPlacowe[1] = SchematEtatBezPPK();
-        FirmaTestu().Parametry().MiniWynagr = 4806;
         FirmaTestu().Skladniki().Opisy = {kPremia, kChorobowe, kPotracenie, TypZasilku()};
         ParZchor() = TparZchor{};
         HakSzybkiejInfoChorob = nullptr;
