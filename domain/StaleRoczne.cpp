@@ -144,11 +144,9 @@ double StalaOkresu(const TstaleRoczne& w, TstalaRoku s, int rm)
 
 bool ProgFunduszuPracyOkresu(const TstaleRoczne& w, int rm, double& prog)
 {
-    const int rok = rm > 0 ? RokZIndeksu(rm) : ProcesProgramu().DzisRok;
-    if (rm <= 0) {
-        prog = StalaRoku(w, TstalaRoku::MiniWynagr, rok).wartosc * ProgFunduszuPracy.Ostatnia() / 100;
-        return true;
-    }
+    if (rm <= 0)
+        rm = IndeksMiesiaca(ProcesProgramu().DzisRok, ProcesProgramu().DzisMiesiac);
+    const int rok = RokZIndeksu(rm);
     // Before the minimum wages the program keeps (and any the firm typed),
     // every base bore the fund.
     if (!MinimalneWynagrodzenie.WpisOkresu(rm) && WlasnyRokPrzed(w, TstalaRoku::MiniWynagr, rok + 1) == 0) {

@@ -2,6 +2,7 @@
 // set's rows as the clerk runs them and read back from the board's editor.
 #include "FirmaZestawow.h"
 #include "../framework_core/ArkuszTestowy.h"
+#include "DzisTestowy.h"
 #include "Modalne.h"
 #include "SkryptDialogowPlikow.h"
 
@@ -484,8 +485,9 @@ protected:
         }
         return ostatnia;
     }
-    // Block VII of the DRA of set z, written by the report builder over the set's modules.
-    QMap<QString, QString> BlokVII(const TeleSpisuZest& z)
+    // Block VII of the DRA of set z for month msc of year rok, written by the
+    // report builder over the set's modules.
+    QMap<QString, QString> BlokVII(const TeleSpisuZest& z, int rok = 2026, int msc = 3)
     {
         std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_ZES(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(),
                                                                  &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki()));
@@ -495,10 +497,11 @@ protected:
         mk.OtworzKadry(false);
         TModulCzas mc{nullptr, FirmaTestu().Baza(), ZalogujAdministratora()};
         TzrodloRaportowZusModulow zrodlo(mk, *mp, mc);
-        const QString plik = katalog.filePath(QStringLiteral("20260301FIRMA.xml"));
+        const QString plik = katalog.filePath(QString::number(rok) + QStringLiteral("%1").arg(msc, 2, 10, QLatin1Char('0')) +
+                                              QStringLiteral("01FIRMA.xml"));
         QFile::remove(plik);
         TzusRapXml b(FirmaTestu().Wartosci());
-        b.Inicjuj(zrodlo, 1, plik, QStringLiteral("3"), 2026, 3, 1, false, true, false, 0, {});
+        b.Inicjuj(zrodlo, 1, plik, QStringLiteral("3"), rok, msc, 1, false, true, false, 0, {});
         b.EksportRaportow(false, false, false, true, FirmaTestu().Instalacja().DataDokumentow());
         b.Koniec();
         QFile f(plik);
@@ -533,6 +536,25 @@ protected:
         for (const TwierszL& l : run.Fwiersze.aWiersze)
             sumy[l.nazw] = ZloNaStr(l.kwota, 0, true, true);
         return sumy;
+    }
+    // The list recalculated payment by payment and stored, as the list's
+    // "Przelicz listę" walks it.
+    static void PrzeliczListe(int lista)
+    {
+        const bool kompletne = FirmaTestu().Skladniki().Kompletne;
+        const auto przywroc = qScopeGuard([kompletne] { FirmaTestu().Skladniki().Kompletne = kompletne; });
+        FirmaTestu().Skladniki().Kompletne = true;
+        std::unique_ptr<TModulPlace> mp(TModulPlace::CREATE_LIS(nullptr, FirmaTestu().Baza(), &FirmaTestu().Parametry(),
+                                                                 &FirmaTestu().Wartosci(), &FirmaTestu().Skladniki()));
+        mp->OtworzListePlac(lista, true);
+        int ile = 0;
+        for (mp->Place->Pierwszy(); !mp->Place->Eof(); mp->Place->Nastepny()) {
+            EXPECT_TRUE(mp->PrzeliczWierszCicho());
+            if (mp->Place->JestEdycja())
+                mp->Place->Zatwierdz();
+            ++ile;
+        }
+        EXPECT_GT(ile, 0) << "an empty list recalculates nothing";
     }
     // The fields of an exported line, without their quotes.
     static QStringList PolaEksportu(const QString& wiersz)
@@ -669,6 +691,137 @@ TEST_F(EksportFK, TheListPrintSummaryExportAndDraChargeTheSameLabourFund)
     ASSERT_GE(vii, 0);
     ASSERT_LT(vii + 1, l.size());
     EXPECT_EQ(l[vii + 1], QStringLiteral("<p1>205.80</p1>"));
+}
+
+// The Labour Fund takes the minimum wage of the list's own year. Ewa, on 4/5
+// of the job, is paid 4 900,00. In January 2027 the firm's 5 000,00 typed for
+// 2027 frees her month (4 900,00 < 5 000,00), typed before the list is
+// calculated or after it and the list recalculated; with nothing typed 2027
+// takes 2026's 4 806,00 and she bears 2,45 % of 4 900,00: 120,05. In December
+// 2026 she bears 120,05 before and after 5 000,00 is typed for 2027, and the
+// recalculation changes none of her stored figures. FGŚP, 0,10 %: 4,90
+// throughout. The employer's contributions: pension 9,76 % 478,24, disability
+// 6,50 % 318,50, accident 1,67 % 81,83, with FGŚP 883,47, with the Labour
+// Fund too 1 003,52.
+TEST_F(EksportFK, AMinimumWageTypedForItsYearDecidesTheLabourFundOfThatYearOnly)
+{
+    // Today lies in 2026 on every machine: a reader that took today's year
+    // for the list's would settle January 2027 by 2026's minimum wage.
+    const TdzisTestowy dzis(QDate(2026, 12, 16));
+    enum class Twpis { Bez, PrzedLiczeniem, PoLiczeniu };
+    struct Tfundusz {
+        const char* fp;    // stored, printed and summed; the DRA with a point
+        const char* firma; // the payment's employer contributions, the funds with them
+    };
+    struct Przypadek {
+        const char* tytul;
+        int rok, msc;
+        Twpis wpis;
+        Tfundusz przed; // PoLiczeniu: before 5 000,00 is typed for 2027
+        Tfundusz po;
+    };
+    const Przypadek przypadki[] = {
+        {"Wpisana", 2027, 1, Twpis::PrzedLiczeniem, {}, {"0,00", "883,47"}},
+        {"Dopisana", 2027, 1, Twpis::PoLiczeniu, {"120,05", "1.003,52"}, {"0,00", "883,47"}},
+        {"Bez", 2027, 1, Twpis::Bez, {}, {"120,05", "1.003,52"}},
+        {"Grudzien", 2026, 12, Twpis::PoLiczeniu, {"120,05", "1.003,52"}, {"120,05", "1.003,52"}},
+    };
+    const auto wpisz2027 = [] {
+        UstawWlasnaStala(FirmaTestu().Parametry().StaleRoczne, TstalaRoku::MiniWynagr, 2027, 5000.00);
+    };
+    const auto kolumna = [](qint64 id, const char* k) {
+        return ZloNaStr(FirmaTestu()
+                            .Baza()
+                            ->Wartosc(TtekstSQL("SELECT ") + QLatin1String(k) +
+                                      " FROM TBL_WYPLATY WHERE IDWYPLATY = " + TtekstSQL::Wartosc(id))
+                            .toDouble(),
+                        0, true, true);
+    };
+    // The stored figures the minimum wage could move, and those that follow from them.
+    const auto figury = [](qint64 id) {
+        return FirmaTestu()
+            .Baza()
+            ->Wartosc(TtekstSQL("SELECT PodsFunPra || '/' || WartFpraZa || '/' || WartFunPra || '/' || "
+                                "WartFgwrSw || '/' || UbZaklaERW || '/' || UbezpFirmy || '/' || UbezpOsoby || '/' || "
+                                "WartoscKCh || '/' || ZalPodatku || '/' || DoWyplaty FROM TBL_WYPLATY WHERE IDWYPLATY = ") +
+                      TtekstSQL::Wartosc(id))
+            .toString();
+    };
+    UtworzULserwis();
+    const QString fpDruku = QStringLiteral("Suma składek zakładu na Fund.Pracy");
+    const QString fgDruku = QStringLiteral("Suma składek zakładu na F.Gw.Św");
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.tytul);
+        FirmaTestu().Parametry().StaleRoczne.clear();
+        const int rm = c.rok * 12 + c.msc;
+        const QString nazwa = TnazwyList::UtworzNazwe(c.rok, c.msc, QString::fromUtf8(c.tytul));
+        const int lista = Lista(nazwa, rm);
+        const int ewa = Osoba(QStringLiteral("Zając"), QStringLiteral("Ewa"));
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Etat = '004005' WHERE IDOSOBY = ") +
+                                     TtekstSQL::Wartosc(ewa));
+        if (c.wpis == Twpis::PrzedLiczeniem)
+            wpisz2027();
+        const qint64 id = Wyplata(lista, nazwa, ewa, 4900, tp_Pensja, SchematEtatBezPPK());
+        PrzeliczListe(lista);
+        const TeleSpisuZest z = Zestaw(TnazZesKar().UtworzNazZes(c.rok, c.msc, QString::fromUtf8(c.tytul)), rm, rm);
+
+        // Every reader of the payment charges the same fund; a fund of none the
+        // summary and the export leave empty and the DRA leaves out.
+        const auto sprawdz = [&](const Tfundusz& f) {
+            const QString fp = QString::fromUtf8(f.fp);
+            const bool brak = fp == QStringLiteral("0,00");
+            EXPECT_EQ(kolumna(id, "WartFunPra"), fp) << "the stored payment";
+            EXPECT_EQ(kolumna(id, "UbezpFirmy"), QString::fromUtf8(f.firma));
+            EXPECT_EQ(kolumna(id, "WartFgwrSw"), QStringLiteral("4,90"));
+
+            const QMap<QString, QString> druk = SumyWydrukuListy(lista);
+            EXPECT_EQ(druk.value(fpDruku, QStringLiteral("(brak)")), fp) << "the list print";
+            EXPECT_EQ(druk.value(fgDruku, QStringLiteral("(brak)")), QStringLiteral("4,90"));
+
+            auto p = OknoZestawu(*centrala, z);
+            ASSERT_NE(p, nullptr);
+            Podsumuj(*p, QStringLiteral("AkcjaDrukujPodsum"));
+            const QString t = Tekst(*p);
+            EXPECT_EQ(SumaSkladekPodsumowania(t, QStringLiteral("FUNDUSZ PRACY")), brak ? QString() : fp)
+                << "the set summary";
+            EXPECT_EQ(SumaSkladekPodsumowania(t, QStringLiteral("FUND.GWAR.ŚWIADCZ.")), QStringLiteral("4,90"));
+            p->LokalnyEdytor().hide();
+
+            QFile::remove(katalog.filePath(QStringLiteral("Eksport.csv")));
+            const QStringList w = EksportujOsoby(*p).split(QStringLiteral("\r\n"));
+            ASSERT_EQ(w.size(), 3) << w.join(u'|').toStdString();
+            const QStringList naglowek = PolaEksportu(w[0]), ewy = PolaEksportu(w[1]);
+            const qsizetype kFp = naglowek.indexOf(QStringLiteral("FUN_PRACY"));
+            const qsizetype kFg = naglowek.indexOf(QStringLiteral("FUN_GWSW"));
+            ASSERT_GE(kFp, 0) << w[0].toStdString();
+            ASSERT_GE(kFg, 0) << w[0].toStdString();
+            EXPECT_EQ(ewy.value(4), QStringLiteral("Zając"));
+            EXPECT_EQ(ewy.value(kFp), brak ? QString() : fp) << "the bookkeeping export";
+            EXPECT_EQ(ewy.value(kFg), QStringLiteral("4,90"));
+
+            const QMap<QString, QString> vii = BlokVII(z, c.rok, c.msc);
+            EXPECT_EQ(vii.value(QStringLiteral("p1"), QStringLiteral("(brak)")),
+                      brak ? QStringLiteral("(brak)") : QString(fp).replace(u',', u'.'))
+                << "the DRA";
+            EXPECT_EQ(vii.value(QStringLiteral("p2"), QStringLiteral("(brak)")), QStringLiteral("4.90"));
+        };
+        if (c.wpis == Twpis::PoLiczeniu) {
+            {
+                SCOPED_TRACE("before 5 000,00 is typed for 2027");
+                sprawdz(c.przed);
+            }
+            const QString przed = figury(id);
+            ASSERT_FALSE(przed.isEmpty());
+            wpisz2027();
+            PrzeliczListe(lista);
+            if (c.rok == 2026)
+                EXPECT_EQ(figury(id), przed) << "a value typed for 2027 changes no figure of 2026";
+            else
+                EXPECT_NE(figury(id), przed);
+        }
+        sprawdz(c.po);
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("DELETE FROM TBL_WYPLATY"));
+    }
 }
 
 // A set holding part of the month's lists charges the share of its own
