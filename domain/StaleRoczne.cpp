@@ -67,6 +67,19 @@ TstalaZrodlo Przeniesiona(const TstaleRoczne& w, TstalaRoku s, int rok)
     return z;
 }
 
+// Period rm, or today's for none (0); before today is known, the period of
+// the law's last minimum wage.
+int OkresLubDzisiejszy(int rm)
+{
+    if (rm > 0)
+        return rm;
+    const TprocesProgramu& proces = ProcesProgramu();
+    if (proces.DzisRok > 0)
+        return IndeksMiesiaca(proces.DzisRok, proces.DzisMiesiac);
+    const TdzienUstawy& od = MinimalneWynagrodzenie.Wpisy().back().od;
+    return IndeksMiesiaca(od.rok, od.miesiac);
+}
+
 } // namespace
 
 QString KluczStalej(TstalaRoku s) { return QString::fromLatin1(Opis(s).klucz); }
@@ -128,8 +141,7 @@ TstalaZrodlo StalaRoku(const TstaleRoczne& w, TstalaRoku s, int rok)
 
 double StalaOkresu(const TstaleRoczne& w, TstalaRoku s, int rm)
 {
-    if (rm <= 0)
-        rm = IndeksMiesiaca(ProcesProgramu().DzisRok, ProcesProgramu().DzisMiesiac);
+    rm = OkresLubDzisiejszy(rm);
     const int rok = RokZIndeksu(rm);
     if (const double wlasna = WlasnaStala(w, s, rok); wlasna > 0)
         return wlasna;
@@ -144,8 +156,7 @@ double StalaOkresu(const TstaleRoczne& w, TstalaRoku s, int rm)
 
 bool ProgFunduszuPracyOkresu(const TstaleRoczne& w, int rm, double& prog)
 {
-    if (rm <= 0)
-        rm = IndeksMiesiaca(ProcesProgramu().DzisRok, ProcesProgramu().DzisMiesiac);
+    rm = OkresLubDzisiejszy(rm);
     const int rok = RokZIndeksu(rm);
     // Before the minimum wages the program keeps (and any the firm typed),
     // every base bore the fund.
