@@ -3,6 +3,8 @@
 #include "framework/core/System.h"
 #include "framework/core/Zaokraglanie.h"
 
+#include <climits>
+
 namespace {
 
 int Indeks(TstalaRoku s) { return static_cast<int>(s); }
@@ -170,8 +172,22 @@ bool ProgFunduszuPracyOkresu(const TstaleRoczne& w, int rm, double& prog)
 
 bool FunduszPracyNalezny(const TstaleRoczne& w, int rm, double podstawaMiesiaca)
 {
-    double prog = 0;
-    if (!ProgFunduszuPracyOkresu(w, rm, prog))
-        return true;
-    return ZaokraglijDo2(podstawaMiesiaca) >= ZaokraglijDo2(prog);
+    // Every payment of a list asks for the same period with the same firm
+    // values: the threshold is looked up and rounded once for them (by thread).
+    struct Tprog {
+        int rm = INT_MIN;
+        TstaleRoczne stale;
+        bool jest = false;
+        Extended prog = 0;
+    };
+    thread_local std::array<Tprog, 16> pamieci;
+    Tprog& pamiec = pamieci[static_cast<unsigned>(rm) % pamieci.size()];
+    if (pamiec.rm != rm || pamiec.stale != w) {
+        double prog = 0;
+        pamiec.jest = ProgFunduszuPracyOkresu(w, rm, prog);
+        pamiec.prog = ZaokraglijDo2(prog);
+        pamiec.stale = w;
+        pamiec.rm = rm;
+    }
+    return !pamiec.jest || ZaokraglijDo2(podstawaMiesiaca) >= pamiec.prog;
 }
