@@ -272,6 +272,31 @@ TEST_F(EdycjaSkladnika, TheNightPageWorksOutTheSupplementFromTheMinimumPay)
     e->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/EdycjaSkladnika_nocne.png"));
 }
 
+// The minimum pay of the night page is the list year's: the firm's own for
+// that year, else the law's; a value typed for another year changes nothing.
+TEST_F(EdycjaSkladnika, TheNightPagesMinimumPayIsThatOfTheListsYear)
+{
+    class ZrodloParametrow : public ZrodloZBledem {
+    public:
+        void RplacyKompletny(TrekordPlac&) override {}
+    } zrodlo;
+    param.MP = &zrodlo;
+    const TopisSkladnika nocne = Typ(QStringLiteral("GoNoc"), QStringLiteral("WG"), QStringLiteral("Kwota;Godziny;"));
+    const auto minimalne = [&] {
+        TLisEdySkladn* e = Otworz(nocne);
+        const QString t = e ? e->Eminimalne->text() : QString();
+        delete e;
+        return t;
+    };
+    UstawWlasnaStala(zrodlo.parametry.StaleRoczne, TstalaRoku::MiniWynagr, 2027, 5000.00);
+    EXPECT_EQ(minimalne(), QStringLiteral("4806,00")); // March 2026
+    UstawWlasnaStala(zrodlo.parametry.StaleRoczne, TstalaRoku::MiniWynagr, 2026, 4900.00);
+    EXPECT_EQ(minimalne(), QStringLiteral("4900,00"));
+    param.Xstatus.RokListy = 2027;
+    param.Xstatus.MscListy = 1;
+    EXPECT_EQ(minimalne(), QStringLiteral("5000,00"));
+}
+
 TEST_F(EdycjaSkladnika, CalculatorResultsAndImportsFillOnlyTheBoxesTheComponentHas)
 {
     // Sickness benefit described by days: amount and days.
