@@ -1,9 +1,12 @@
 // A list of a year the program holds none of the law's yearly values for is
 // told once what it takes from which year, and nothing once they are typed.
+#include "Modalne.h"
 #include "PlanszaTestowa.h"
 
 #include "payroll_lists/AkcjeListy.h"
+#include "payroll_lists/LisExplorer.h"
 #include "payroll_lists/RokBezWartosci.h"
+#include "shell/Centrala.h"
 
 #include <QAction>
 
@@ -92,6 +95,35 @@ TEST_F(RokBezWartosci, AListOfAYearWithoutValuesIsToldOnceAndNotAfterTheyAreType
     const int idLutego = Lista(luty, 2027 * 12 + 2);
     EXPECT_FALSE(UwagaRokuBezWartosci(nullptr, FirmaTestu().Parametry(), p->MP->FMPstatus.PathFirma, idLutego, 2027));
     EXPECT_EQ(Uwagi(), 2);
+}
+
+// "&NowaLista ..." of the main window: the new list of January 2027 opens and
+// is told once; one of December 2026 is not.
+TEST_F(RokBezWartosci, ANewListOfAYearWithoutValuesIsToldWhenItIsCreated)
+{
+    ZainstalujList();
+    TCentrala c(nullptr, &FirmaTestu());
+    QAction* nowa = c.findChild<QAction*>(QStringLiteral("ACnowaLista"));
+    ASSERT_NE(nowa, nullptr);
+    const auto utworz = [&](int rok, int msc) {
+        WDialogu<TLisExplorer>([rok, msc](TLisExplorer* o) {
+            o->UstawOkres(rok, msc);
+            o->EdyTytul->setText(QStringLiteral("Płace"));
+            Skrypt().odpowiedzi.push_back(mrTak);
+            o->Funkcja();
+        });
+        nowa->trigger();
+        QApplication::processEvents();
+    };
+    Skrypt().Wyczysc();
+    utworz(2026, 12);
+    EXPECT_EQ(Uwagi(), 0);
+    utworz(2027, 1);
+    EXPECT_EQ(Uwagi(), 1);
+    EXPECT_EQ(Licz(QStringLiteral("TBL_LISTY")), 2);
+    for (QWidget* w : c.WydajSpisFormEkranu())
+        w->close();
+    QApplication::processEvents();
 }
 
 TEST_F(RokBezWartosci, AListOfAKnownYearIsToldNothing)
