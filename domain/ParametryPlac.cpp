@@ -192,28 +192,12 @@ double ProcentWynagrZaTermin(const TparametryPlac& p, int rok, int miesiac, bool
     return wOkresie > zwykle ? p.PrcTermPit : wOkresie;
 }
 
-namespace {
-
-bool UstawaMaSkale(int rok)
-{
-    for (const TskalaPodatku& s : SkalePodatku())
-        if (s.od.rok == rok)
-            return true;
-    return false;
-}
-
-} // namespace
-
 int RokProgowDla(const TparametryPlac& p, int rok)
 {
-    int z = 0;
-    for (const auto& [r, wiersze] : p.ProgiPodatku)
-        if (r < rok && !wiersze.empty())
-            z = std::max(z, r);
-    for (const TskalaPodatku& s : SkalePodatku())
-        if (s.od.rok < rok)
-            z = std::max(z, s.od.rok);
-    return z;
+    for (auto it = p.ProgiPodatku.lower_bound(rok); it != p.ProgiPodatku.begin();)
+        if (!(--it)->second.empty())
+            return it->first;
+    return 0;
 }
 
 std::vector<TbrakRoku> BrakiRoku(const TparametryPlac& p, int rok)
@@ -225,7 +209,7 @@ std::vector<TbrakRoku> BrakiRoku(const TparametryPlac& p, int rok)
             braki.push_back({NazwaStalej(s), z.rok, z.wartosc, false});
     }
     const auto it = p.ProgiPodatku.find(rok);
-    if ((it == p.ProgiPodatku.end() || it->second.empty()) && !UstawaMaSkale(rok))
+    if (it == p.ProgiPodatku.end() || it->second.empty())
         if (const int z = RokProgowDla(p, rok); z > 0)
             braki.push_back({QStringLiteral("Progi podatku"), z, 0, true});
     return braki;

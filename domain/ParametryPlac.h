@@ -158,8 +158,9 @@ inline double StalaOkresu(const TparametryPlac& p, TstalaRoku s, int rm) { retur
 inline TstalaZrodlo StalaRoku(const TparametryPlac& p, TstalaRoku s, int rok) { return StalaRoku(p.StaleRoczne, s, rok); }
 
 // What a year holds no value of its own for and takes from another year: the
-// amounts of StalaRoku and the tax brackets (the firm's rows or the law's
-// scale). Empty for a year that holds them all.
+// amounts of StalaRoku and the tax brackets (the rows the parameters hold:
+// the law's scale with the firm's own over it). Empty for a year that holds
+// them all.
 struct TbrakRoku {
     QString nazwa;       // the caption of "Stałe płacowe", or "Progi podatku"
     int zRoku = 0;       // the year whose value it takes
@@ -167,8 +168,8 @@ struct TbrakRoku {
     bool progi = false;
 };
 std::vector<TbrakRoku> BrakiRoku(const TparametryPlac& p, int rok);
-// The brackets a year without rows of its own takes: the latest earlier year
-// the firm or the law holds (0: none).
+// The year whose brackets a year without rows of its own is taxed by: the
+// latest earlier year with rows (0: none), as the tax calculation takes them.
 int RokProgowDla(const TparametryPlac& p, int rok);
 
 // ---- Late-payment interest rate tables ----

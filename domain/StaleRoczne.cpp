@@ -149,9 +149,10 @@ double StalaOkresu(const TstaleRoczne& w, TstalaRoku s, int rm)
         return wlasna;
     const TszeregUstawowy& szereg = SzeregStalej(s);
     if (UstawaMaRok(szereg, rok)) {
-        // A period before the year's first row still has the year's value.
+        // The row in force on the period's first day: a row starting in July
+        // leaves January to June the row before it.
         const TwartoscUstawowa* wpis = szereg.WpisOkresu(rm);
-        return wpis && wpis->od.rok == rok ? wpis->wartosc : StalaRoku(w, s, rok).wartosc;
+        return wpis ? wpis->wartosc : StalaRoku(w, s, rok).wartosc;
     }
     return Przeniesiona(w, s, rok).wartosc;
 }
@@ -180,6 +181,7 @@ bool FunduszPracyNalezny(const TstaleRoczne& w, int rm, double podstawaMiesiaca)
         bool jest = false;
         Extended prog = 0;
     };
+    rm = OkresLubDzisiejszy(rm); // today moves: a payment without a list is keyed by today's period
     thread_local std::array<Tprog, 16> pamieci;
     Tprog& pamiec = pamieci[static_cast<unsigned>(rm) % pamieci.size()];
     if (pamiec.rm != rm || pamiec.stale != w) {

@@ -151,13 +151,10 @@ void GrupaProgow(TdefineIni& d, TparametryPlac& p, const QString& tekst, bool na
         // latest earlier year's, and keeps them only when they are changed.
         TprogiRoku przeniesione;
         QString naglowek = (i == 0 ? QStringLiteral("( * )  ") : QString()) + QStringLiteral("Progi podatku od wynagrodzeń na rok:  ") + r;
-        if (naEkranie && wiersze.empty())
-            for (auto z = p.ProgiPodatku.lower_bound(rok); z != p.ProgiPodatku.begin();)
-                if (!(--z)->second.empty()) {
-                    przeniesione = wiersze = z->second;
-                    naglowek += QStringLiteral("   [ brak progów na rok %1 – obowiązują progi roku %2 ]").arg(rok).arg(z->first);
-                    break;
-                }
+        if (const int z = naEkranie && wiersze.empty() ? RokProgowDla(p, rok) : 0; z > 0) {
+            przeniesione = wiersze = p.ProgiPodatku.at(z);
+            naglowek += QStringLiteral("   [ brak progów na rok %1 – obowiązują progi roku %2 ]").arg(rok).arg(z);
+        }
         d.Nagl(r, naglowek);
         // A year without rows gets the two rows of today's scale to fill in.
         if (wiersze.size() != 1)
@@ -178,13 +175,11 @@ void GrupaProgow(TdefineIni& d, TparametryPlac& p, const QString& tekst, bool na
             continue;
         // A year left wholly empty keeps what the table held.
         const bool puste = std::all_of(wiersze.begin(), wiersze.end(), [](const TprogPodatku& w) { return w == TprogPodatku{}; });
-        TprogiRoku bezPustych = wiersze;
-        while (bezPustych.size() > 1 && bezPustych.back() == TprogPodatku{})
-            bezPustych.pop_back();
-        if (!puste && !(przeniesione.size() > 0 && bezPustych == przeniesione)) {
+        if (!puste) {
             while (wiersze.size() > 1 && wiersze.back() == TprogPodatku{})
                 wiersze.pop_back();
-            p.ProgiPodatku[rok] = wiersze;
+            if (wiersze != przeniesione)
+                p.ProgiPodatku[rok] = wiersze;
         }
     }
 }
