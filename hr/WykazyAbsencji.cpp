@@ -9,6 +9,7 @@
 #include "framework/core/Bledy.h"
 #include "framework/core/Daty.h"
 #include "framework/core/Kolory.h"
+#include "framework/ui/Plakaty.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
@@ -40,6 +41,17 @@ const QString kPulaBiezacyWykazyAbsencji = QStringLiteral(";N");
 const QString kPulaKazda; // no filter: every mark
 const QString kNieznanyWykazyAbsencji = QStringLiteral("???");
 const char* const kRodzajePul[] = {"na żądanie", "zaległy", "bieżący", "bieżący + zaległy"};
+// What the used-leave list shows, for the link of its range group.
+const char* const kPlakatWykazuUrlopow =
+    "@H@*Wykaz pokazuje osoby, które w wybranych miesiącach roku wykorzystały urlop wypoczynkowy z wybranej "
+    "puli w liczbie dni z podanego zakresu.|@H@*Dla każdej osoby opisano urlop zaległy za poprzedni rok, "
+    "wykorzystany w tym roku (cała pula i ile udzielono), urlop bieżący należny za ten rok (wymiar z pola "
+    "kadrowego \"Wymiar urlopu w dniach\", ile udzielono i ile pozostało) oraz urlop na żądanie.|@H@*Urlop "
+    "udzielony pochodzi z rejestru okresów czasu pracy i absencji. Dni + godz. to czas udzielonego urlopu "
+    "podzielony przez dobową normę czasu pracy osoby; liczone są co do minuty, a pokazywane po zaokrągleniu "
+    "do godzin.|@H@*Kolumna \"Cała Pula\" (urlop pozostały z poprzedniego roku) jest wypełniana dla urlopu "
+    "zaległego oraz bieżącego + zaległego, a przy zaznaczonej opcji \"Zawsze pokazuj całą pulę urlopu "
+    "zaległego\" – zawsze.| |@TDalsza pomoc klawiszem F1|@Tpo zamknięciu tego okienka|";
 
 // Kept for the run of the program.
 struct TpamiecWykazu {
@@ -121,6 +133,7 @@ TwykazAbsencji::TwykazAbsencji(QWidget* wlasciciel, const QString& tytul, int te
     dni->addStretch();
     uz->addLayout(FukladRodzaju);
     uz->addLayout(dni);
+    FukladZakresu = uz;
     uklad->addWidget(zakres);
 
     auto* opcje = new QGroupBox(QStringLiteral(" Opcje "), this);
@@ -174,6 +187,12 @@ TkadWykazUrlop::TkadWykazUrlop(QWidget* wlasciciel)
     }
     FukladRodzaju->addWidget(new QLabel(QStringLiteral("– suma  dni urlopu"), this));
     RadioPula[std::clamp(pam.rodzaj, 0, 3)]->setChecked(true);
+    InfoUrlZalegly = new QLabel(QStringLiteral("<a href=\"#\">Czytaj więcej o wykazie</a>"), this);
+    InfoUrlZalegly->setObjectName(QStringLiteral("InfoUrlZalegly"));
+    FukladZakresu->addWidget(InfoUrlZalegly, 0, Qt::AlignRight);
+    PolaczStrzezone(InfoUrlZalegly, &QLabel::linkActivated, this, [this](const QString&) {
+        PokazPlakat(this, InfoUrlZalegly, QString::fromUtf8(kPlakatWykazuUrlopow), 360, 20, 20);
+    });
     cbCalaPulaZal = new QCheckBox(QStringLiteral("Zawsze pokazuj całą pulę urlopu zaległego"), this);
     cbCalaPulaZal->setChecked(pam.calaPula);
     FukladOpcji->addWidget(cbCalaPulaZal);

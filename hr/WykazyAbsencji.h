@@ -44,6 +44,7 @@ protected:
     QVBoxLayout* FukladOkna = nullptr;
     QVBoxLayout* FukladTytulu = nullptr;
     QVBoxLayout* FukladRodzaju = nullptr;
+    QVBoxLayout* FukladZakresu = nullptr; // the range group, after the day counts
     QVBoxLayout* FukladOpcji = nullptr;
 };
 
@@ -57,6 +58,7 @@ public:
     QLineEdit* EdyPodtytul = nullptr;
     std::array<QRadioButton*, 4> RadioPula{};
     QCheckBox* cbCalaPulaZal = nullptr;
+    QLabel* InfoUrlZalegly = nullptr; // "Czytaj więcej o wykazie": what the list shows
 };
 
 class TKadWykazChor : public TwykazAbsencji {

@@ -453,7 +453,7 @@ void TLisDrukuj::BudujPasek()
     L.WstawWartosc(ul_dochod, R.Dochod, QStringLiteral("Dochód bez odliczeń"));
     L.WstawNieZero(ul_podatek, R.WarPodatku, QStringLiteral("Podatek przed odlicz"));
     L.WstawNieZero(ul_odliczenia, R.Odliczenia, QStringLiteral("Odliczenia od podat."));
-    L.WstawNieZero(ul_USplusKCH, R.USplusKCh, QStringLiteral("Podatek po odlicz."));
+    L.WstawNieZero(ul_USplusKCH, R.USplusKCh, QStringLiteral("Podatek po odliczen."));
     L.Podkreslenie(ul_danePodat__, true);
     L.WstawNieZero(ul_ZAZNACZ, R.WartoscKCh, QStringLiteral("Składka zdrowotna"), QStringLiteral("-"));
     L.WstawNieZero(ul_PPKosoba, R.WarPPKSumPan, QStringLiteral("Składka osoby na PPK"));

@@ -87,7 +87,7 @@ std::vector<TlinjaWyciagu> LinieDochodow(const TrekordPlac& S, bool druk)
     l.push_back({S.TytUlgaEkstraDok(), std::abs(S.UlgaEkstra), true});
     l.push_back({QStringLiteral("Dochód do opodatkow."), S.Dochod});
     l.push_back({QStringLiteral("Odliczenia z podatku"), S.Odliczenia});
-    l.push_back({QStringLiteral("Podatek po odlicz."), S.USplusKCh});
+    l.push_back({QStringLiteral("Podatek po odliczen."), S.USplusKCh});
     l.push_back({QStringLiteral("Składka do kasy NFZ"), S.WartoscKCh});
     l.push_back({QStringLiteral("Zaliczka podatku"), S.ZalPodatku});
     l.push_back({QStringLiteral("Zaliczka zaniechana"), S.ZalZaniech});

@@ -291,7 +291,7 @@ void T_matkaPlansz::BudujAkcje()
         {"AkcjaZapiszZmiany", [this] { ZapiszZmianyAkcja(); }},
         {"AkcjaZamknij", [this] { close(); }},
         {"AkcjaDrukPlanszy", [this] {
-             DrukujPlansze(this, exStronice, windowTitle(), [this](bool przed) { WygladDoWydruku(przed); });
+             DrukujPlansze(this, exStronice, QStringLiteral("Wydruk planszy"), [this](bool przed) { WygladDoWydruku(przed); });
          }},
         {"AkcjaZakladkiWstaw", [this] { WstawDoSzukaj(); }},
         {"AkcjaZakladkiBezCap", [this] { WstawDoSzukaj(); }},

@@ -21,6 +21,35 @@
 
 namespace {
 
+// A flat button drawn in the link colour of the palette it inherits, which
+// the window's style may change after the button is made.
+class TprzyciskLinku : public QPushButton {
+public:
+    explicit TprzyciskLinku(const QString& tekst) : QPushButton(tekst) { KolorLinku(); }
+
+protected:
+    void changeEvent(QEvent* zdarzenie) override
+    {
+        QPushButton::changeEvent(zdarzenie);
+        if (zdarzenie->type() == QEvent::PaletteChange)
+            KolorLinku();
+    }
+
+private:
+    void KolorLinku()
+    {
+        QPalette p = palette();
+        bool zmiana = false;
+        for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+            if (p.color(g, QPalette::ButtonText) != p.color(g, QPalette::Link)) {
+                p.setColor(g, QPalette::ButtonText, p.color(g, QPalette::Link));
+                zmiana = true;
+            }
+        if (zmiana) // the change event of this call finds nothing to change
+            setPalette(p);
+    }
+};
+
 QString Tekst(const char* t) { return t ? QString::fromUtf8(t) : QString(); }
 
 bool Rowne(const char* a, const char* b) { return qstrcmp(a ? a : "", b ? b : "") == 0; }
@@ -459,9 +488,14 @@ private:
         }
         case TrodzajKontrolki::Guzik: Przycisk(w, new QPushButton(Tekst(w.etykieta))); return;
         case TrodzajKontrolki::Link: {
-            auto* b = Przycisk(w, new QPushButton(Tekst(w.etykieta)));
+            // A button that reads as the window's other links: the style's
+            // link colour, underlined, on a flat face.
+            auto* b = Przycisk(w, new TprzyciskLinku(Tekst(w.etykieta)));
             b->setFlat(true);
             b->setCursor(Qt::PointingHandCursor);
+            QFont czcionka = b->font();
+            czcionka.setUnderline(true);
+            b->setFont(czcionka);
             return;
         }
         case TrodzajKontrolki::Informacja: {

@@ -5,9 +5,12 @@
 #include "RaportyTestowe.h"
 
 #include "domain/Uzytkownik.h"
+#include "framework/ui/Plakaty.h"
 #include "hr/TerminyDat.h"
 #include "hr/WymiarUrlopu.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QSpinBox>
 #include <optional>
@@ -144,6 +147,36 @@ TEST_F(WykazyAbsencji, AListStoppedAtAPersonWithoutScheduleIsShownNotPrinted)
         o->BtnDrukuj->click();
     });
     sprawdz("sickness days");
+}
+
+// The range group's link tells what the used-leave list shows, in a poster
+// over the dialog, as the program's other "Czytaj więcej" links do.
+TEST_F(WykazyAbsencji, UsedLeaveListsLinkTellsWhatTheListShows)
+{
+    TKADforma* p = Otworz();
+    ASSERT_NE(p, nullptr);
+    bool sprawdzony = false;
+    Raport<TkadWykazUrlop>(*p, QStringLiteral("&Zestawienie wykorzystanych urlopów"), [&](TkadWykazUrlop* o) {
+        const auto koniec = qScopeGuard([o] {
+            ZamknijPlakat();
+            o->BtnAnul->click();
+        });
+        QLabel* link = o->findChild<QLabel*>(QStringLiteral("InfoUrlZalegly"));
+        ASSERT_NE(link, nullptr);
+        EXPECT_TRUE(link->text().contains(QStringLiteral(">Czytaj więcej o wykazie</a>")));
+        auto* grupa = qobject_cast<QGroupBox*>(link->parentWidget());
+        ASSERT_NE(grupa, nullptr) << "the link stands in a group";
+        EXPECT_EQ(grupa->title(), QStringLiteral(" Zakres "));
+        ZamknijPlakat();
+        emit link->linkActivated(QStringLiteral("#"));
+        ASSERT_NE(AktualnyPlakat, nullptr);
+        EXPECT_TRUE(AktualnyPlakat->isVisible());
+        EXPECT_TRUE(AktualnyPlakat->Fkomorki.contains(QStringLiteral("Wykaz pokazuje osoby")));
+        EXPECT_TRUE(AktualnyPlakat->Fkomorki.contains(QStringLiteral("dobową normę czasu pracy")));
+        EXPECT_TRUE(AktualnyPlakat->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/kadry_wykaz_urlopow_plakat.png")));
+        sprawdzony = true;
+    });
+    EXPECT_TRUE(sprawdzony);
 }
 
 TEST_F(WykazyAbsencji, SicknessListCountsTheLimitFromJanuaryAndByAge)

@@ -169,6 +169,17 @@ TEST_F(DrukListy, PayslipLinesOfEachLayoutFollowTheHandWorkedPayment)
     const QStringList bez = Opisy(Pasek(tu_glowny, R));
     EXPECT_EQ(bez.mid(2, 4), (QStringList{"+|Zwrot kosztów||||100,00", "+|Nadgodziny|10g|50||450,00",
                                           "-|Potrącenie|||4|200,00 u", "|Suma składników||||5.390,00"}));
+
+    // The tax after deductions, where the layout prints it, under its own short label.
+    s = TULserwis::DomyslneOpcje(tu_glowny);
+    for (int i = 0; i < LiczbaOpcjiUL; ++i)
+        if (TULserwis::Tabela(tu_glowny)[i].ul == ul_USplusKCH)
+            s[i] = u'1';
+    parametry.OpcjeWydrukuList[0].UkladLis = s;
+    TrekordPlac zPodatkiem = R;
+    zPodatkiem.USplusKCh = 772.83;
+    const QStringList linie = Opisy(Pasek(tu_glowny, zPodatkiem));
+    EXPECT_TRUE(linie.contains(QStringLiteral("|Podatek po odliczen.||||772,83"))) << linie.join(u'\n').toStdString();
 }
 
 TEST_F(DrukListy, TheContributionReportWritesZeroLinesWithAnEmptyAmount)

@@ -573,6 +573,7 @@ TEST_F(KartaWyciag, TheExtractShowsDeductionsReversedAndPrintsThemAsSummed)
     EXPECT_TRUE(t.contains(QStringLiteral("Suma innych potrąceń = 13,33"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Wynagrodz.zasadnicze = 3.000,00"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("Korekta (plus) dochodu = 10,00"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("Podatek po odliczen. = "))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("313 Zas.chor. z u.chorob = 0,00 dni = 10,33 robocze ="))) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("Wypadkowe kwota"))) << "a zero insurance line is left out in print";
     ASSERT_TRUE(QFileInfo::exists(pdf));

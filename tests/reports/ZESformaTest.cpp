@@ -496,6 +496,15 @@ TEST_F(PlanszaZestawu, TheInsuranceBaseLinksRecalculateTheCurrentPaymentWithoutW
         EXPECT_EQ(link->text(), QString::fromUtf8(l.napis).replace(u'|', u'\n'));
         EXPECT_TRUE(link->isVisible());
         ASSERT_TRUE(link->isEnabled()) << "the read-only set still shows its base";
+        // It reads as the window's other links: underlined, in the link colour.
+        EXPECT_TRUE(link->font().underline());
+        const QColor kolorLinku = p->palette().color(QPalette::Active, QPalette::Link);
+        const QImage wyglad = link->grab().toImage();
+        int wKolorzeLinku = 0;
+        for (int y = 0; y < wyglad.height(); ++y)
+            for (int x = 0; x < wyglad.width(); ++x)
+                wKolorzeLinku += wyglad.pixelColor(x, y) == kolorLinku;
+        EXPECT_GT(wKolorzeLinku, wyglad.width() / 4) << "the text and its underline in " << kolorLinku.name().toStdString();
 
         Skrypt().Wyczysc();
         QTest::mouseClick(link, Qt::LeftButton);

@@ -5,6 +5,7 @@
 #include "Podmiana.h"
 
 #include "database/Schematy.h"
+#include "dialogs/DrukFormy.h"
 #include "database/ZbiorPol.h"
 #include "framework/ui/HakiNarzedzi.h"
 #include "framework/ui/Style.h"
@@ -672,6 +673,27 @@ TEST_F(MatkaPlansz, TheActionStateFollowsRightsAndTheDataset)
     EXPECT_EQ(p->Akcja(QStringLiteral("AkcjaWyslijEmail"))->text(), QStringLiteral("Wyślij e-mail do producenta"));
     EXPECT_EQ(p->Akcja(QStringLiteral("AkcjaRozwinKalkul"))->property("kategoria").toString(), QStringLiteral("Rozwin"));
     EXPECT_EQ(p->Akcja(QStringLiteral("AkcjaZnajdzNext"))->shortcut(), QKeySequence(Qt::Key_F3));
+    p->close();
+}
+
+// "&Drukuj planszę" asks which pages to print in a dialog titled for the
+// printout, not after the board it was started from.
+TEST_F(MatkaPlansz, ThePrintBoardDialogIsTitledForThePrintout)
+{
+    Osoba(QStringLiteral("Kowalski"), QStringLiteral("Jan"));
+    auto* p = Kreuj(tpKadrowa, new PlanszaKadrMatkaPlansz);
+    p->setWindowTitle(QStringLiteral("Kadry"));
+    QString tytul;
+    bool pokazany = false;
+    WDialogu<TdlgDrukFormy>([&](TdlgDrukFormy* d) {
+        pokazany = true;
+        tytul = d->windowTitle();
+        EXPECT_TRUE(d->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/WydrukPlanszy.png")));
+        d->reject();
+    });
+    p->Akcja(QStringLiteral("AkcjaDrukPlanszy"))->trigger();
+    EXPECT_TRUE(pokazany);
+    EXPECT_EQ(tytul, QStringLiteral("Wydruk planszy"));
     p->close();
 }
 
