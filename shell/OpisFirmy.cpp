@@ -377,7 +377,8 @@ void UzytkownicyFirmy(QWidget* wlasciciel, TModulBazy& baza, Tfirma& firma)
         return;
     }
     QStringList wybrani;
-    baza.PersFirm_WydajUprawnieni(firma, &wybrani);
+    TstanUprawnionych stan = TstanUprawnionych::Otwarta;
+    baza.PersFirm_WydajUprawnieni(firma, &wybrani, &stan);
 
     QDialog okno(wlasciciel);
     okno.setObjectName(QStringLiteral("UzytkownicyFirmy"));
@@ -425,13 +426,16 @@ void UzytkownicyFirmy(QWidget* wlasciciel, TModulBazy& baza, Tfirma& firma)
         baza.PersFirm_ZapiszUprawnieni(firma, nazwy);
         okno.accept();
     };
+    const auto otwartaDlaKazdego = [&] {
+        return PytanieTakNieOkna(&okno,
+                                 QStringLiteral("\"Nieograniczony dostęp\" oznacza, że dostęp |do firmy ma każdy "
+                                                "aktualny użytkownik oraz |będzie miał go każdy przyszły użytkownik.  "
+                                                "|Uprawnienia takie można zawsze zmienić.   ||        Czy zastosować te "
+                                                "uprawnienia ?    "),
+                                 mrTak);
+    };
     PolaczStrzezone(nieograniczony, &QPushButton::clicked, &okno, [&] {
-        if (!PytanieTakNieOkna(&okno,
-                               QStringLiteral("\"Nieograniczony dostęp\" oznacza, że dostęp |do firmy ma każdy "
-                                              "aktualny użytkownik oraz |będzie miał go każdy przyszły użytkownik.  "
-                                              "|Uprawnienia takie można zawsze zmienić.   ||        Czy zastosować te "
-                                              "uprawnienia ?    "),
-                               mrTak))
+        if (!otwartaDlaKazdego())
             return;
         lWybrani->clear();
         zapisz({});
@@ -440,6 +444,11 @@ void UzytkownicyFirmy(QWidget* wlasciciel, TModulBazy& baza, Tfirma& firma)
         QStringList nazwy;
         for (int k = 0; k < lWybrani->count(); ++k)
             nazwy << lWybrani->item(k)->text();
+        // An empty list opens the firm to everyone: a firm that was closed to
+        // some (its list naming only users deleted since shows empty) is
+        // opened only when the clerk says so.
+        if (nazwy.isEmpty() && stan != TstanUprawnionych::Otwarta && !otwartaDlaKazdego())
+            return;
         zapisz(nazwy);
     });
     okno.exec();

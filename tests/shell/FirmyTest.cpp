@@ -225,6 +225,38 @@ TEST_F(FirmyTest, TheListOfAFirmSaysWhoMayOpenIt)
     EXPECT_FALSE(OknoJako(2, false)->MozeOtworzyc(QStringLiteral("F1")));
     EXPECT_TRUE(OknoJako(1, true)->MozeOtworzyc(QStringLiteral("F1")));
 
+    // Its dialog shows no one; OK would open the firm to everyone, so it asks
+    // first, and "Nie" keeps the list as it was.
+    const auto okPustejListy = [&](int odpowiedz) {
+        Jako(1, true);
+        Skrypt().Wyczysc();
+        Skrypt().odpowiedzi.push_back(odpowiedz);
+        bool pusta = false;
+        PrzyModalnym([&pusta](QWidget* w) {
+            pusta = w->findChild<QListWidget*>(QStringLiteral("Wybrani"))->count() == 0;
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("OK"))
+                    b->click();
+            if (w->isVisible())
+                for (QPushButton* b : w->findChildren<QPushButton*>())
+                    if (b->text() == QStringLiteral("Anuluj"))
+                        b->click();
+        });
+        o.Uzytkownicy->click();
+        EXPECT_TRUE(pusta);
+        EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Nieograniczony dostęp"))) << "asked first";
+    };
+    okPustejListy(mrNie);
+    EXPECT_FALSE(OknoJako(2, false)->MozeOtworzyc(QStringLiteral("F1")));
+    okPustejListy(mrTak);
+    EXPECT_TRUE(OknoJako(2, false)->MozeOtworzyc(QStringLiteral("F1")));
+    Jako(1, true);
+    {
+        Tfirma f1(&FirmaTestu().Instalacja());
+        f1.Otworz(QStringLiteral("F1"));
+        modul->PersFirm_ZapiszUprawnieni(f1, {QStringLiteral("ADAM")});
+    }
+
     // A damaged list admits nobody, with its message.
     {
         Tfirma f1(&FirmaTestu().Instalacja());
