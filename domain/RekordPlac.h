@@ -367,3 +367,16 @@ double FunduszPracyNaleznyOsoby(const TrekordPlac& r);
 void UstawFunduszeFirmy(TrekordPlac& r, double fp, double fgsp);
 // The payer's contribution total the payment has with Labour Fund fp and FGŚP fgsp.
 double UbezpFirmyZFunduszami(const TrekordPlac& r, double fp, double fgsp);
+
+// ---- contribution blocks of reports ----
+// Whether a report's block of contribution line ru counts payment r: the line
+// covered and, for the three funds (FP, FGŚP, FEP), the payer's amount not 0,
+// read once the person's month has settled r (TfunduszPracyMiesiecy::Rozlicz).
+// A fund the threshold or the person's age takes away is borne by none: its
+// block neither counts the payment nor sums its base, whatever the line's flag
+// (the clerk's) says. So a fund block's amount is its rate groups' rate times
+// its base, to the grosz of each payment's rounding.
+bool LiczonaWBloku(const TrekordPlac& r, TrodzajUbezp ru);
+// The base r adds to the block of line ru: a fund's only where the block
+// counts r, every other line's as it stands.
+double PodstawaWBloku(const TrekordPlac& r, TrodzajUbezp ru);

@@ -876,3 +876,22 @@ void UstawFunduszeFirmy(TrekordPlac& r, double fp, double fgsp)
     }
     SumujUbezpieczeniaFirmy(r);
 }
+
+// ---- contribution blocks of reports ----
+
+namespace {
+
+bool LiniaFunduszu(TrodzajUbezp ru) { return ru == ru_FunPra || ru == ru_FunGwS || ru == ru_FunEmP; }
+
+} // namespace
+
+bool LiczonaWBloku(const TrekordPlac& r, TrodzajUbezp ru)
+{
+    const TopisUbezp& l = r.Ubezpiecze[ru];
+    return l.Objety && (!LiniaFunduszu(ru) || l.WarFirmy != 0);
+}
+
+double PodstawaWBloku(const TrekordPlac& r, TrodzajUbezp ru)
+{
+    return LiniaFunduszu(ru) && !LiczonaWBloku(r, ru) ? 0 : r.Ubezpiecze[ru].podstawa;
+}

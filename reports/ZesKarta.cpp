@@ -659,6 +659,7 @@ void TzesKarta::Wyczysc()
     gridSklad->setXkolTytuly(kPierwszaSkl);
     FkwotySkl.assign(1, std::vector<double>(1, 0.0));
     FzusPlaFun = {};
+    FpodstawyFunduszy = {};
     FparametryOk = FskladnikiOk = FubezOsobaOk = FubezFirmaOk = FfundFirmaOk = FswiadczenOk = false;
 }
 
@@ -726,8 +727,12 @@ void TzesKarta::WierszWyplaty(const TrekordPlac& R)
     }
     if (u[ru_FunPra].Objety || u[ru_FunGwS].Objety || u[ru_FunEmP].Objety) {
         QStringList c{R.NazwaListy};
-        for (TrodzajUbezp ru : {ru_FunPra, ru_FunGwS, ru_FunEmP})
-            c << Kw(u[ru].podstawa) << Prc(u[ru].PrcFirmy) << Kw(u[ru].WarFirmy);
+        // A fund the payment bears nothing of (the threshold, the age) shows no base, as in the summary.
+        for (TrodzajUbezp ru : {ru_FunPra, ru_FunGwS, ru_FunEmP}) {
+            const double podstawa = PodstawaWBloku(R, ru);
+            FpodstawyFunduszy[ru] += podstawa;
+            c << Kw(podstawa) << Prc(u[ru].PrcFirmy) << Kw(u[ru].WarFirmy);
+        }
         c << Kw(R.UbezpFirmy);
         WierszDoSiatki(GridFundusze, c);
         DopiszWiersz(GridFundusze);
@@ -835,7 +840,7 @@ void TzesKarta::Sumy()
     if (FfundFirmaOk) {
         QStringList c{S.NazwaListy};
         for (TrodzajUbezp ru : {ru_FunPra, ru_FunGwS, ru_FunEmP})
-            c << Kw(u[ru].podstawa) << Prc(u[ru].PrcFirmy) << Kw(u[ru].WarFirmy);
+            c << Kw(FpodstawyFunduszy[ru]) << Prc(u[ru].PrcFirmy) << Kw(u[ru].WarFirmy);
         c << Kw(S.UbezpFirmy);
         WierszDoSiatki(GridFundusze, c);
     }

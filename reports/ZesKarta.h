@@ -194,6 +194,8 @@ public:
         double kwota = 0;
     };
     std::array<TgrupaSwiadczen, 3> FzusPlaFun{};
+    // The funds' bases of the payments that bear them (PodstawaWBloku), for the total row.
+    std::array<double, IleRodzajowUbezp> FpodstawyFunduszy{};
     // Persons of a range left out: no matching payout, or none of the chosen data.
     int FbezWyplat = 0, FbezDanych = 0;
 

@@ -285,14 +285,20 @@ void TzesPodsum::SumujWyplaty()
             ++k.FileUSiKch;
             DopiszDoGrupy(FGzaliczki, kol, R.PrcPodatku);
         }
+        for (int i = 0; i < IleRodzajowUbezp; ++i) {
+            const auto ru = static_cast<TrodzajUbezp>(i);
+            k.FpodstawaRub[ru] += PodstawaWBloku(R, ru);
+        }
         if (R.UbDowolneOk()) {
             ++k.FileWypUbe;
             osoba(kol, op_Ubezp, k.FileOsbUbe);
-            for (int ru = 0; ru < IleRodzajowUbezp; ++ru) {
-                const TopisUbezp& u = R.Ubezpiecze.linie[static_cast<size_t>(ru)];
-                if (!u.Objety)
+            for (int i = 0; i < IleRodzajowUbezp; ++i) {
+                const auto ru = static_cast<TrodzajUbezp>(i);
+                // A fund the threshold or the age took from the payment is not its block's.
+                if (!LiczonaWBloku(R, ru))
                     continue;
-                ++k.FileWypRub[static_cast<size_t>(ru)];
+                const TopisUbezp& u = R.Ubezpiecze[ru];
+                ++k.FileWypRub[ru];
                 DopiszDoGrupy(FGzusOsoba[static_cast<size_t>(ru)], kol, u.PrcOsoby);
                 DopiszDoGrupy(FGzusFirma[static_cast<size_t>(ru)], kol, u.PrcFirmy);
             }
@@ -563,7 +569,7 @@ void TzesPodsum::CzescUbezpieczen()
         const int w0 = S0.FileWypRub[l.ru], w1 = S1.FileWypRub[l.ru];
         const QString objete = QStringLiteral("Wypłaty objęte ubezpiecz.");
         Podtytul(QString::fromUtf8(l.tytul), true);
-        WierszKwot(QStringLiteral("Podstawa  wymiaru składek"), a.podstawa, b.podstawa);
+        WierszKwot(QStringLiteral("Podstawa  wymiaru składek"), S0.FpodstawaRub[l.ru], S1.FpodstawaRub[l.ru]);
         switch (l.uklad) {
         case uEmeryt:
             WierszKwot(QStringLiteral("Sumaryczna  kwota składek"), a.WarRazem, b.WarRazem);

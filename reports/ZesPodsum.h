@@ -28,7 +28,9 @@ struct TrekPodsum {
     int FileNazwXX = 0, FileWyplXX = 0, FileNazwEE = 0, FileWyplEE = 0;
     int FileNazwRR = 0, FileWyplRR = 0, FileNazwPP = 0, FileWyplPP = 0;
     int Fpodatnicy = 0, FilePrzych = 0, FileUSiKch = 0, FileOsbUbe = 0, FileWypUbe = 0;
+    // Per contribution line, the payments its block counts and the base they add (LiczonaWBloku).
     std::array<int, IleRodzajowUbezp> FileWypRub{};
+    std::array<double, IleRodzajowUbezp> FpodstawaRub{};
     TsumyASW FaswGlobal;
     double FaswSumWar = 0;
     // Costs and relief the payments' tax actually took (the sum record holds the declared ones).

@@ -279,6 +279,42 @@ TEST_F(KartaWyciag, TheCardAndTheExtractChargeTheLabourFundOfThePersonsMonth)
     Zrzut(w, "WyciagFunduszPracyMiesiaca.png");
 }
 
+// A fund the person's age takes away has no base on the card either: Olga,
+// born 2.03.1971, turns 55 in March 2026 and bears the Labour Fund (2,45 %)
+// and FGŚP (0,10 %) of her 6 000,00 in March, 147,00 and 6,00, and neither in
+// April, though her April payment, calculated before her age was known,
+// carries them. The total row sums the bases of March alone, so each fund's
+// amount is its rate times its base.
+TEST_F(KartaWyciag, TheCardSumsAFundsBaseOnlyOverThePaymentsThatBearIt)
+{
+    const int olga = Osoba(QStringLiteral("Olga"), QStringLiteral("Anna"));
+    FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Urodzony = '1971-03-02', PanPani = '1' "
+                                           "WHERE IDOSOBY = ") +
+                                 TtekstSQL::Wartosc(olga));
+    const auto policz = [](TrekordPlac& R) {
+        R.WYLICZ_REKORD(UstawFmwAktual, FirmaTestu().Parametry(), FirmaTestu().Wartosci().JestPPK);
+    };
+    Wyplata(lisMarzec, marzec, olga, 6000, {}, tp_Pensja, {}, policz);
+    Wyplata(lisKwiecien, kwiecien, olga, 6000, {}, tp_Pensja, {}, policz);
+    auto p = Otworz();
+    ASSERT_NE(p, nullptr);
+    NaOsobe(*p, olga);
+    Karta(*p, [](TzesKartaPar*) {}, true);
+    TzesKarta* k = OtwartaKarta();
+    ASSERT_NE(k, nullptr) << Skrypt().OstatniTekst().toStdString();
+    const TjustGrid* f = k->GridFundusze;
+    ASSERT_EQ(f->RowCount(), 4);
+    // Per row: the Labour Fund's base and amount, FGŚP's base and amount.
+    const auto fundusze = [f](int y) {
+        return QStringList{f->Cells(0, y).trimmed(), f->Cells(1, y), f->Cells(3, y), f->Cells(4, y), f->Cells(6, y)};
+    };
+    EXPECT_EQ(fundusze(1), (QStringList{marzec, "6.000,00", "147,00", "6.000,00", "6,00"}));
+    EXPECT_EQ(fundusze(2), (QStringList{kwiecien, "", "", "", ""})) << "the grid leaves a 0 empty";
+    EXPECT_EQ(fundusze(3), (QStringList{"RAZEM", "6.000,00", "147,00", "6.000,00", "6,00"}));
+    k->Strony->setCurrentIndex(5);
+    Zrzut(k, "KartaFunduszeWieku.png");
+}
+
 TEST_F(KartaWyciag, TheCardDialogKeepsItsChoicesConsistent)
 {
     const int adamski = Osoba(QStringLiteral("Adamski"), QStringLiteral("Jan"));

@@ -1017,6 +1017,130 @@ TEST_F(EksportFK, TheAgeFreesBothFundsOnThePaymentListSummaryExportAndDra)
     }
 }
 
+// A fund block of the set summary counts only the payments that bear the
+// fund, and sums only their bases: its amount is its rate group's rate times
+// its base. January 2027, the firm's 2027 minimum wage 5 100,00 typed:
+// Adamski's 9 000,00 bears the Labour Fund, 2,45 % = 220,50; Bielski's
+// 5 000,00 and Zając's 4 900,00 (4/5 of the job) lie under the threshold and
+// bear none. FGŚP, 0,10 %, on all three: 9,00 + 5,00 + 4,90 = 18,90 of
+// 18 900,00. December 2026: Adamski's 6 000,00 bears both funds (147,00 and
+// 6,00); Zenon, born 5.05.1960, is freed of both by his age, though his
+// payment, calculated before his age was known, carries them. His pension
+// insurance stays: the pension block counts both payments. The list print
+// and the bookkeeping export show the funds' amounts alone (no base, no
+// count): the same amounts.
+TEST_F(EksportFK, AFundBlockCountsAndSumsOnlyThePaymentsThatBearTheFund)
+{
+    const TdzisTestowy dzis(QDate(2026, 12, 16));
+    struct Tosoba {
+        const char* nazwisko;
+        double kwota;
+        const char* urodzony; // nullptr: no date of birth in HR
+        bool czescEtatu;
+        const char* fp; // in the bookkeeping export, empty for none
+    };
+    struct Przypadek {
+        const char* tytul;
+        int rok, msc;
+        double minimalna2027; // 0: none typed
+        std::vector<Tosoba> osoby;
+        const char* fpDruku;
+        // Block title and its rows: the salaries' column and the sum (the other column is empty).
+        std::vector<std::pair<const char*, const char*>> bloki;
+    };
+    const Przypadek przypadki[] = {
+        {"Styczeń 2027",
+         2027,
+         1,
+         5100,
+         {{"Adamski", 9000, nullptr, false, "220,50"},
+          {"Bielski", 5000, nullptr, false, ""},
+          {"Zając", 4900, nullptr, true, ""}},
+         "220,50",
+         {{"FUNDUSZ PRACY", "Podstawa wymiaru składek 9.000,00 9.000,00 Sumaryczna kwota składek 220,50 "
+                            "220,50 Wypłaty objęte składką 1 1 Składki w grupie ... 2,45 % 1 1"},
+          {"FUND.GWAR.ŚWIADCZ.", "Podstawa wymiaru składek 18.900,00 18.900,00 Sumaryczna kwota składek 18,90 "
+                                 "18,90 Wypłaty objęte składką 3 3 Składki w grupie ... 0,1 % 3 3"}}},
+        {"Grudzień 2026",
+         2026,
+         12,
+         0,
+         {{"Adamski", 6000, nullptr, false, "147,00"}, {"Zenon", 6000, "1960-05-05", false, ""}},
+         "147,00",
+         {{"FUNDUSZ PRACY", "Podstawa wymiaru składek 6.000,00 6.000,00 Sumaryczna kwota składek 147,00 "
+                            "147,00 Wypłaty objęte składką 1 1 Składki w grupie ... 2,45 % 1 1"},
+          {"FUND.GWAR.ŚWIADCZ.", "Podstawa wymiaru składek 6.000,00 6.000,00 Sumaryczna kwota składek 6,00 "
+                                 "6,00 Wypłaty objęte składką 1 1 Składki w grupie ... 0,1 % 1 1"}}},
+    };
+    // The block's rows, from its title to the next block's.
+    const auto blok = [](const QString& t, const QString& tytul) {
+        static const char* const kolejne[] = {"EMERYTALNE", "RENTOWE", "CHOROBOWE", "WYPADKOWE", "ZDROWOTNE",
+                                              "FUNDUSZ PRACY", "FUND.GWAR.ŚWIADCZ.", "FUND.EMERYT.POMOST.",
+                                              "ZASIŁKI ŚWIADCZENIA"};
+        const qsizetype od = t.indexOf(tytul + u' ', t.indexOf(QStringLiteral("SPOŁECZNE RAZEM")));
+        if (od < 0)
+            return QStringLiteral("(brak)");
+        qsizetype koniec = t.size();
+        for (const char* k : kolejne) {
+            const qsizetype d = t.indexOf(QString::fromUtf8(k) + u' ', od + tytul.size());
+            if (d >= 0)
+                koniec = std::min(koniec, d);
+        }
+        return t.mid(od + tytul.size(), koniec - od - tytul.size()).trimmed();
+    };
+    UtworzULserwis();
+    for (const Przypadek& c : przypadki) {
+        SCOPED_TRACE(c.tytul);
+        FirmaTestu().Baza()->Wykonaj(TtekstSQL("DELETE FROM TBL_WYPLATY"));
+        FirmaTestu().Parametry().StaleRoczne.clear();
+        if (c.minimalna2027 != 0)
+            UstawWlasnaStala(FirmaTestu().Parametry().StaleRoczne, TstalaRoku::MiniWynagr, 2027, c.minimalna2027);
+        const int rm = c.rok * 12 + c.msc;
+        const QString nazwa = TnazwyList::UtworzNazwe(c.rok, c.msc, QStringLiteral("Płace"));
+        const int lista = Lista(nazwa, rm);
+        QStringList fpEksportu;
+        for (const Tosoba& o : c.osoby) {
+            const int id = Osoba(QString::fromUtf8(o.nazwisko), QStringLiteral("Jan"));
+            if (o.urodzony)
+                FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Urodzony = ") +
+                                             TtekstSQL::Wartosc(o.urodzony) + ", PanPani = '0' WHERE IDOSOBY = " +
+                                             TtekstSQL::Wartosc(id));
+            if (o.czescEtatu)
+                FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Etat = '004005' WHERE IDOSOBY = ") +
+                                             TtekstSQL::Wartosc(id));
+            Wyplata(lista, nazwa, id, o.kwota, tp_Pensja, SchematEtatBezPPK());
+            fpEksportu << QString::fromUtf8(o.nazwisko) + u'=' + QString::fromUtf8(o.fp);
+        }
+        EXPECT_EQ(SumyWydrukuListy(lista).value(QStringLiteral("Suma składek zakładu na Fund.Pracy"),
+                                                 QStringLiteral("(brak)")),
+                  QString::fromUtf8(c.fpDruku))
+            << "the list print";
+
+        auto p = OknoZestawu(*centrala, Zestaw(TnazZesKar().UtworzNazZes(c.rok, c.msc, QStringLiteral("Płace")), rm, rm));
+        ASSERT_NE(p, nullptr);
+        Podsumuj(*p, QStringLiteral("AkcjaDrukujPodsum"));
+        const QString t = Tekst(*p);
+        for (const auto& [tytul, tekst] : c.bloki)
+            EXPECT_EQ(blok(t, QString::fromUtf8(tytul)), QString::fromUtf8(tekst)) << tytul;
+        // The pension block counts every payment insured, freed of the funds or not.
+        const QString emerytalne = blok(t, QStringLiteral("EMERYTALNE"));
+        const QString ile = QString::number(c.osoby.size());
+        EXPECT_TRUE(emerytalne.contains(QStringLiteral("Wypłaty objęte ubezpiecz. ") + ile + u' ' + ile))
+            << emerytalne.toStdString();
+        p->LokalnyEdytor().hide();
+
+        QFile::remove(katalog.filePath(QStringLiteral("Eksport.csv")));
+        const QStringList w = EksportujOsoby(*p).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(w.size(), static_cast<qsizetype>(c.osoby.size()) + 2) << w.join(u'|').toStdString();
+        const qsizetype kFp = PolaEksportu(w[0]).indexOf(QStringLiteral("FUN_PRACY"));
+        ASSERT_GE(kFp, 0) << w[0].toStdString();
+        QStringList fp;
+        for (qsizetype i = 1; i <= static_cast<qsizetype>(c.osoby.size()); ++i)
+            fp << PolaEksportu(w[i]).value(4) + u'=' + PolaEksportu(w[i]).value(kFp);
+        EXPECT_EQ(fp, fpEksportu) << "the bookkeeping export";
+    }
+}
+
 TEST_F(EksportFK, PersonRowsWithTitlesAsTextAndTheOptionsKeptInProgramIni)
 {
     Dane();
