@@ -1137,7 +1137,13 @@ void KrokWersjaWyplatNiePusta(Polaczenie& p)
 // that year's law and needs no entry; any other was typed for a year the
 // program did not know, the first after the law's last row: so no year the
 // law knows, and no list of it, changes its figures.
-QString StaleBezRokuWLata(const QString& tekst)
+struct TstalaBezRoku {
+    TstalaRoku s;
+    double wartosc;
+    int rok;
+};
+
+QString StaleBezRokuWLata(const QString& tekst, std::vector<TstalaBezRoku>& przeniesione)
 {
     TvirIni ini(zTekstuIni, tekst);
     const QString sekcja = QStringLiteral("StałePłacowe");
@@ -1154,10 +1160,41 @@ QString StaleBezRokuWLata(const QString& tekst)
         const std::span<const TwartoscUstawowa> wiersze = SzeregStalej(s).Wpisy();
         const bool ustawowa = std::any_of(wiersze.begin(), wiersze.end(),
                                           [v](const TwartoscUstawowa& w) { return RowneDo0005(w.wartosc, v); });
-        if (v > 0 && !ustawowa)
-            ini.WriteString(sekcja, KluczStalejRoku(s, wiersze.back().od.rok + 1), FloNaStr(v, true));
+        if (v > 0 && !ustawowa) {
+            const int rok = wiersze.back().od.rok + 1;
+            ini.WriteString(sekcja, KluczStalejRoku(s, rok), FloNaStr(v, true));
+            przeniesione.push_back({s, v, rok});
+        }
     }
     return zmiana ? ini.XtrescIni() : tekst;
+}
+
+// The clerk is told once which values became a year's, and where to check
+// them: a list of that year stored before the upgrade takes them when it is
+// calculated again.
+QString KomunikatStalychBezRoku(const std::vector<std::pair<TparamIni, TstalaBezRoku>>& przeniesione)
+{
+    QString t = QStringLiteral("!Po aktualizacji programu kwoty zmieniające się co rok są pamiętane osobno dla "
+                               "każdego roku.|Wartości wpisane dotąd bez roku, inne niż ustawowe, przypisano rokowi, "
+                               "którego wartości ustawowych program jeszcze nie zna:|");
+    QList<int> lata;
+    for (const auto& [zestaw, w] : przeniesione) {
+        QString nazwa = NazwaStalej(w.s);
+        nazwa.remove(QStringLiteral("( * )  "));
+        t += QStringLiteral("|      %1  –  %2 zł na rok %3").arg(nazwa, ZloNaStr(w.wartosc)).arg(w.rok);
+        if (zestaw != TparamIni::WartosciIni)
+            t += QStringLiteral("  (zestaw \"%1\")").arg(OpisParamIni(zestaw).Tytul);
+        if (!lata.contains(w.rok))
+            lata << w.rok;
+    }
+    QStringList nazwyLat;
+    for (int rok : lata)
+        nazwyLat << QString::number(rok);
+    t += QStringLiteral("||Sprawdź je w menu \"Dostosuj\" → \"Opcje i parametry ogólne\", na karcie \"Stałe płacowe\". "
+                        "Listy płac roku %1 zapisane przed aktualizacją, przeliczone, liczą się według nich "
+                        "(np. Fundusz Pracy).")
+             .arg(nazwyLat.join(QStringLiteral(", ")));
+    return t;
 }
 
 // Version 8 to 9: the yearly amounts of the parameter sets (main, spare and
@@ -1166,6 +1203,7 @@ void KrokStaleRoczne(Polaczenie& p)
 {
     if (!JestTabela(p, TBL_PERSONEL) || !JestTabela(p, TBL_DokTechn))
         return;
+    std::vector<std::pair<TparamIni, TstalaBezRoku>> przeniesione;
     for (TparamIni zestaw : {TparamIni::WartosciIni, TparamIni::WarZapasIni, TparamIni::WarWzoryIni}) {
         const int numer = OpisParamIni(zestaw).Numer;
         const TtekstSQL zapytanie =
@@ -1180,9 +1218,12 @@ void KrokStaleRoczne(Polaczenie& p)
             int bom = 0;
             const bool utf8 = WykryjBOM(bajty, &bom) == TznacznikBOM::utf8;
             const QString tekst = utf8 ? QString::fromUtf8(bajty.mid(bom)) : DekodujZeStrony(bajty, KodStrony_1250);
-            const QString nowy = StaleBezRokuWLata(tekst);
+            std::vector<TstalaBezRoku> zestawu;
+            const QString nowy = StaleBezRokuWLata(tekst, zestawu);
             if (nowy == tekst)
                 continue;
+            for (const TstalaBezRoku& w : zestawu)
+                przeniesione.emplace_back(zestaw, w);
             // Written as the document layer writes it: the ANSI page, or
             // UTF-8 with its mark when the page lacks a character.
             int niedokladne = 0;
@@ -1194,6 +1235,8 @@ void KrokStaleRoczne(Polaczenie& p)
             p.Wykonaj(TtekstSQL(QStringLiteral("UPDATE TBL_DokTechn SET BAJTYDOK = ")) + TtekstSQL::Wartosc(QVariant(bajty))
                       + TtekstSQL(QStringLiteral(" WHERE IDDOKUM = ")) + TtekstSQL::Wartosc(id));
     }
+    if (!przeniesione.empty())
+        p.KomunikatPoMigracji(KomunikatStalychBezRoku(przeniesione));
 }
 
 // Step i takes a file from version i to i + 1.

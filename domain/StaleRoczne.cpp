@@ -26,22 +26,49 @@ const TopisStalej& Opis(TstalaRoku s)
     return opisy[Indeks(s)];
 }
 
-// The latest year before `rok` the firm typed the value for; 0 for none.
+// The highest pension and disability base of a person on parental leave is
+// this share of the year's forecast wage (ustawa o systemie ubezpieczeń
+// społecznych, art. 18 ust. 5a).
+constexpr int ProcentPrognozyWychowawczego = 60;
+
+// The firm's own value of a year's row: the one typed, else for the 60 % the
+// share of a forecast typed for the year (so it follows that forecast, not
+// the law's); 0 for none.
+double WlasnaWRoku(const TstaleRoku& r, TstalaRoku s, bool* zPrognozy = nullptr)
+{
+    const double wpisana = r[static_cast<size_t>(Indeks(s))];
+    if (wpisana > 0 || s != TstalaRoku::PodUspWych)
+        return wpisana;
+    const double prognoza = r[static_cast<size_t>(Indeks(TstalaRoku::PrognozaSW))];
+    if (prognoza <= 0)
+        return 0;
+    if (zPrognozy)
+        *zPrognozy = true;
+    return static_cast<double>(ZaokraglijDo2(static_cast<Extended>(prognoza) * ProcentPrognozyWychowawczego / 100));
+}
+
+double WlasnaRoku(const TstaleRoczne& w, TstalaRoku s, int rok, bool* zPrognozy = nullptr)
+{
+    const auto it = w.find(rok);
+    return it == w.end() ? 0.0 : WlasnaWRoku(it->second, s, zPrognozy);
+}
+
+// The latest year before `rok` the firm has its own value for; 0 for none.
 int WlasnyRokPrzed(const TstaleRoczne& w, TstalaRoku s, int rok)
 {
     for (auto it = w.lower_bound(rok); it != w.begin();) {
         --it;
-        if (it->second[Indeks(s)] > 0)
+        if (WlasnaWRoku(it->second, s) > 0)
             return it->first;
     }
     return 0;
 }
 
-// The first year after `rok` the firm typed the value for; 0 for none.
+// The first year after `rok` the firm has its own value for; 0 for none.
 int WlasnyRokPo(const TstaleRoczne& w, TstalaRoku s, int rok)
 {
     for (auto it = w.upper_bound(rok); it != w.end(); ++it)
-        if (it->second[Indeks(s)] > 0)
+        if (WlasnaWRoku(it->second, s) > 0)
             return it->first;
     return 0;
 }
@@ -54,15 +81,18 @@ TstalaZrodlo Przeniesiona(const TstaleRoczne& w, TstalaRoku s, int rok)
     TstalaZrodlo z;
     const int wlasny = WlasnyRokPrzed(w, s, rok);
     const TwartoscUstawowa* ustawa = szereg.Wpis(TdzienUstawy{rok, 1, 1});
-    if (wlasny > 0 && (!ustawa || wlasny >= ustawa->od.rok))
-        z = {WlasnaStala(w, s, wlasny), wlasny, true, false};
+    if (wlasny > 0 && (!ustawa || wlasny >= ustawa->od.rok)) {
+        bool zPrognozy = false;
+        z = {WlasnaRoku(w, s, wlasny, &zPrognozy), wlasny, true, false, zPrognozy};
+    }
     else if (ustawa)
         z = {ustawa->wartosc, ustawa->od.rok, false, false};
     else {
         const TwartoscUstawowa& pierwszy = szereg.Wpisy().front();
         const int wlasnyPo = WlasnyRokPo(w, s, rok);
+        bool zPrognozy = false;
         if (wlasnyPo > 0 && wlasnyPo < pierwszy.od.rok)
-            z = {WlasnaStala(w, s, wlasnyPo), wlasnyPo, true, false};
+            z = {WlasnaRoku(w, s, wlasnyPo, &zPrognozy), wlasnyPo, true, false, zPrognozy};
         else
             z = {pierwszy.wartosc, pierwszy.od.rok, false, false};
     }
@@ -124,8 +154,9 @@ bool UstawaMaRok(const TszeregUstawowy& s, int rok)
 
 TstalaZrodlo StalaRoku(const TstaleRoczne& w, TstalaRoku s, int rok)
 {
-    if (const double wlasna = WlasnaStala(w, s, rok); wlasna > 0)
-        return {wlasna, rok, true, true};
+    bool zPrognozy = false;
+    if (const double wlasna = WlasnaRoku(w, s, rok, &zPrognozy); wlasna > 0)
+        return {wlasna, rok, true, true, zPrognozy};
     const TszeregUstawowy& szereg = SzeregStalej(s);
     if (UstawaMaRok(szereg, rok)) {
         // A row starting later in the year is the period's, not the year's first.
@@ -145,7 +176,7 @@ double StalaOkresu(const TstaleRoczne& w, TstalaRoku s, int rm)
 {
     rm = OkresLubDzisiejszy(rm);
     const int rok = RokZIndeksu(rm);
-    if (const double wlasna = WlasnaStala(w, s, rok); wlasna > 0)
+    if (const double wlasna = WlasnaRoku(w, s, rok); wlasna > 0)
         return wlasna;
     const TszeregUstawowy& szereg = SzeregStalej(s);
     if (UstawaMaRok(szereg, rok)) {

@@ -84,6 +84,30 @@ QList<int> LataStalych(const TparametryPlac& p, const QString& tekst)
     return QList<int>(lata.begin(), lata.end());
 }
 
+// What a box of "Stałe płacowe" adds to its caption about where the value
+// its year takes comes from.
+QString ZrodloStalej(const TstalaZrodlo& z, int rok)
+{
+    if (!z.znana)
+        return QStringLiteral("   [ brak wartości na rok %1 – obowiązuje wartość z roku %2 ]").arg(rok).arg(z.rok);
+    if (z.zPrognozy)
+        return QStringLiteral("   [ 60 % prognozy wpisanej na rok %1 ]").arg(rok);
+    return {};
+}
+
+// Whether a value typed for the year is its law's row, which the year takes
+// with its box empty; a 60 % beside a forecast typed for the year is the
+// firm's, as the box empty would take 60 % of that forecast.
+bool WartoscUstawyRoku(const TstaleRoczne& stale, TstalaRoku s, int rok, double v)
+{
+    if (!UstawaMaRok(SzeregStalej(s), rok))
+        return false;
+    TstaleRoczne bezWpisu = stale;
+    UstawWlasnaStala(bezWpisu, s, rok, 0);
+    const TstalaZrodlo z = StalaRoku(bezWpisu, s, rok);
+    return !z.wlasna && RowneDo0005(v, z.wartosc);
+}
+
 // The law's amounts that move by year, a block per year. In the stored text
 // a year holds only what the firm typed (0: nothing, the law's row or an
 // earlier year's value serves). On the screen each box shows what the year
@@ -103,8 +127,7 @@ void GrupaStalychRocznych(TdefineIni& d, TparametryPlac& p, const QString& tekst
             if (naEkranie) {
                 const TstalaZrodlo z = StalaRoku(p, s, rok);
                 v = z.wartosc;
-                if (!z.znana)
-                    opis += QStringLiteral("   [ brak wartości na rok %1 – obowiązuje wartość z roku %2 ]").arg(rok).arg(z.rok);
+                opis += ZrodloStalej(z, rok);
             } else {
                 v = WlasnaStala(p.StaleRoczne, s, rok);
             }
@@ -129,7 +152,7 @@ void GrupaStalychRocznych(TdefineIni& d, TparametryPlac& p, const QString& tekst
             const TstalaZrodlo pokazana = StalaRoku(przed, s, rok);
             if (RowneDo0005(v, pokazana.wartosc))
                 continue;
-            const bool ustawy = UstawaMaRok(SzeregStalej(s), rok) && RowneDo0005(v, StalaRoku(TstaleRoczne{}, s, rok).wartosc);
+            const bool ustawy = WartoscUstawyRoku(p.StaleRoczne, s, rok, v);
             UstawWlasnaStala(p.StaleRoczne, s, rok, ustawy ? 0.0 : v);
         }
 }

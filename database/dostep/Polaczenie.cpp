@@ -3,6 +3,7 @@
 #include "database/dostep/SkladniaZapytania.h"
 #include "database/dostep/ZbiorDanych.h"
 #include "framework/core/Bledy.h"
+#include "framework/core/Komunikaty.h"
 #include "framework/core/PlikiPrywatne.h"
 #include "framework/core/PorzadekPL.h"
 
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <algorithm>
+#include <utility>
 #include <sqlite3.h>
 
 namespace {
@@ -230,6 +232,7 @@ void Polaczenie::SprawdzTozsamosc()
     // may have done it meanwhile, so the version is read again inside.
     // A failure leaves the transaction to the disconnect, which rolls it back.
     RozpocznijTransakcje();
+    m_komunikatyMigracji.clear();
     const int wTransakcji = LiczbaPragmy("user_version");
     if (wTransakcji < WersjaSchematuBazy) {
         if (HakMigracjiBazy)
@@ -237,7 +240,11 @@ void Polaczenie::SprawdzTozsamosc()
         Wykonaj(QStringLiteral("PRAGMA user_version = %1").arg(WersjaSchematuBazy));
     }
     ZatwierdzTransakcje();
+    for (const QString& tekst : std::exchange(m_komunikatyMigracji, {}))
+        Komunikat(tekst);
 }
+
+void Polaczenie::KomunikatPoMigracji(const QString& tekst) { m_komunikatyMigracji << tekst; }
 
 void Polaczenie::Rozlacz()
 {

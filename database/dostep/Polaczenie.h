@@ -22,6 +22,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <vector>
@@ -93,6 +94,11 @@ public:
     // A dataset wrote inside the running transaction: a rollback fetches its
     // rows again, so that it never shows what the database no longer holds.
     void ZanotujZapis(ZbiorDanych* zbior);
+    // What a migration step tells the user about the file it upgraded: shown
+    // (through the message service) once the upgrade is committed, never
+    // while the file is locked for it; an upgrade that fails says nothing.
+    // Only the connection that upgrades the file says it, so it is said once.
+    void KomunikatPoMigracji(const QString& tekst);
 
 private:
     sqlite3* m_db = nullptr;
@@ -101,6 +107,7 @@ private:
     void SprawdzTozsamosc();
     std::vector<ZbiorDanych*> m_zbiory;
     std::vector<ZbiorDanych*> m_zapisaneWTransakcji;
+    QStringList m_komunikatyMigracji;
 };
 
 // A new file the program builds whole (a database copy, a firm's database, a

@@ -16,6 +16,7 @@
 #include "framework/core/FormatyPL.h"
 #include "framework/core/VirIni.h"
 
+#include <QScopeGuard>
 #include <sqlite3.h>
 
 namespace {
@@ -705,6 +706,99 @@ TEST_F(Schematy, MigracjaStalychRocznychDajeWartosciRokuPoUstawie)
     for (const auto& [d, bajty] : poMigracji)
         EXPECT_EQ(BajtyDokumentu(*BazaTechnTestu(), d), bajty) << OpisParamIni(d).Numer;
     EXPECT_EQ(BajtyDokumentu(*BazaTechnTestu(), TparamIni::WarWzoryIni), wzorPrzed);
+}
+
+
+// Records the messages as the scripted service does, and whether the file
+// could be written by another connection while each was shown.
+class TskryptPoZatwierdzeniu : public TskryptKomunikatow {
+public:
+    explicit TskryptPoZatwierdzeniu(QString plik) : Fplik(std::move(plik)) {}
+    int Pokaz(const TparDlg& par, TuchwytOkna wlasciciel) override
+    {
+        sqlite3* db = nullptr;
+        bool wolny = sqlite3_open_v2(Fplik.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+                     && sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db);
+        zapisywalny.push_back(wolny);
+        return TskryptKomunikatow::Pokaz(par, wlasciciel);
+    }
+    std::vector<bool> zapisywalny;
+
+private:
+    QString Fplik;
+};
+
+// The upgrade that gave the yearless values a year says so once, after the
+// file is written: each value moved, its year, its set where not the main
+// one, and where to check them. Values the law holds for some year move
+// nowhere and are not named; a file holding only such values, and a second
+// open, say nothing.
+TEST_F(Schematy, MigracjaStalychRocznychMowiRazKtoreWartosciDostalyRok)
+{
+    using Twpisy = std::vector<std::pair<TstalaRoku, const char*>>;
+    const struct {
+        const char* opis;
+        Twpisy glowny, zapasowy;
+        std::vector<const char*> wiersze; // the lines of the message; none: no message
+    } przypadki[] = {
+        {"inne niż ustawowe",
+         {{TstalaRoku::MiniWynagr, "5000,00"}, {TstalaRoku::PrognozaSW, "9420,00"}},
+         {{TstalaRoku::SredWyn30k, "300000,00"}, {TstalaRoku::PodUspWych, "5652,00"}},
+         {"Minimalne wynagrodzenie  –  5.000,00 zł na rok 2027",
+          "30 krotność prognozowanego średniego wynagrodzenia do ZUS  –  300.000,00 zł na rok 2027  (zestaw "
+          "\"Zapasowe parametry i opcje ogólne\")"}},
+        {"same ustawowe",
+         {{TstalaRoku::MiniWynagr, "4806,00"}, {TstalaRoku::PodUspWych, "5203,80"}},
+         {{TstalaRoku::PrognozaSW, "0"}},
+         {}},
+    };
+    ZalogujAdministratora();
+    const QString techn = BazaTechnTestu()->BazaDanych;
+    InstalujMigracjeBazy();
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.opis);
+        {
+            TModulBazy modul(nullptr, *BazaTechnTestu(), FirmaTestu().Uzytkownik());
+            for (const auto& [dokument, wpisy] : {std::pair{TparamIni::WartosciIni, &c.glowny},
+                                                  std::pair{TparamIni::WarZapasIni, &c.zapasowy}}) {
+                TvirIni ini(zTekstuIni, modul.Dok_WydajTT_Param(dokument));
+                for (const auto& [s, wartosc] : *wpisy)
+                    ini.WriteString(kSekcjaStalych, KluczStalej(s), QString::fromUtf8(wartosc));
+                modul.Dok_LadujTT_Param(dokument, ini.XtrescIni());
+            }
+        }
+        BazaTechnTestu()->Wykonaj(TtekstSQL("PRAGMA user_version = 8"));
+        BazaTechnTestu()->Rozlacz();
+
+        TskryptPoZatwierdzeniu skrypt(techn);
+        UstawUslugeKomunikatow(&skrypt);
+        const auto przywroc = qScopeGuard([] { UstawUslugeKomunikatow(&Skrypt()); });
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+        EXPECT_EQ(BazaTechnTestu()->Wartosc(TtekstSQL("PRAGMA user_version")).toInt(), WersjaSchematuBazy);
+        if (c.wiersze.empty()) {
+            EXPECT_TRUE(skrypt.pokazane.empty()) << skrypt.OstatniTekst().toStdString();
+        } else {
+            ASSERT_EQ(skrypt.pokazane.size(), 1u);
+            EXPECT_TRUE(skrypt.zapisywalny.front()) << "shown while the upgrade held the file";
+            const QString tekst = skrypt.OstatniTekst();
+            for (const char* w : c.wiersze)
+                EXPECT_TRUE(tekst.contains(QString::fromUtf8(w))) << w << "\n" << tekst.toStdString();
+            for (const char* ustawowa : {"4.806,00", "9.420,00", "5.652,00", "5.203,80", "Prognozowane"})
+                EXPECT_FALSE(tekst.contains(QString::fromUtf8(ustawowa))) << ustawowa;
+            EXPECT_TRUE(tekst.contains(QStringLiteral(
+                "Sprawdź je w menu \"Dostosuj\" → \"Opcje i parametry ogólne\", na karcie \"Stałe płacowe\".")))
+                << tekst.toStdString();
+            EXPECT_TRUE(tekst.contains(QStringLiteral("Listy płac roku 2027 zapisane przed aktualizacją")));
+        }
+
+        // Opened again: said once only.
+        skrypt.Wyczysc();
+        BazaTechnTestu()->Rozlacz();
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+        EXPECT_TRUE(skrypt.pokazane.empty()) << skrypt.OstatniTekst().toStdString();
+    }
 }
 
 } // namespace

@@ -31,6 +31,8 @@ TstaleRoczne StaleWpisane(std::initializer_list<TwpisStalej> wpisy)
 }
 
 constexpr TstalaRoku kPlaca = TstalaRoku::MiniWynagr;
+constexpr TstalaRoku kPrognoza = TstalaRoku::PrognozaSW;
+constexpr TstalaRoku k60 = TstalaRoku::PodUspWych;
 
 // What a year takes and where from; its January and December periods read
 // the same value.
@@ -68,6 +70,18 @@ TEST(StaleRoczne, WartoscRokuIOkresowZRokuWlasnegoUstawyLubPrzeniesiona)
         {"2020 bez wpisu", {}, kPlaca, 2020, 4666.00, 2025, false, false},
         {"2020 przy wpisanej na 2023", {{kPlaca, 2023, 3600.00}}, kPlaca, 2020, 3600.00, 2023, true, false},
         {"2024 po wpisanej na 2023", {{kPlaca, 2023, 3600.00}}, kPlaca, 2024, 3600.00, 2023, true, false},
+        // The 60 % follows a forecast typed for its year: 60 % of 9 500,00 =
+        // 5 700,00; of 9 420,01, 5 652,006 to the grosz 5 652,01; a 60 % typed wins.
+        {"60 % z prognozy na 2027", {{kPrognoza, 2027, 9500.00}}, k60, 2027, 5700.00, 2027, true, true},
+        {"60 % z prognozy, zaokrąglone", {{kPrognoza, 2027, 9420.01}}, k60, 2027, 5652.01, 2027, true, true},
+        {"60 % wpisany przy prognozie", {{kPrognoza, 2027, 9500.00}, {k60, 2027, 5800.00}}, k60, 2027, 5800.00, 2027,
+         true, true},
+        {"60 % z prognozy roku ustawy", {{kPrognoza, 2026, 9500.00}}, k60, 2026, 5700.00, 2026, true, true},
+        {"60 % 2026 przy prognozie na 2027", {{kPrognoza, 2027, 9500.00}}, k60, 2026, 5652.00, 2026, false, true},
+        {"60 % 2028 po prognozie na 2027", {{kPrognoza, 2027, 9500.00}}, k60, 2028, 5700.00, 2027, true, false},
+        {"60 % 2027 po prognozie na 2026", {{kPrognoza, 2026, 9500.00}}, k60, 2027, 5700.00, 2026, true, false},
+        {"prognoza na 2027 nie zmienia 30-krotności", {{kPrognoza, 2027, 9500.00}}, TstalaRoku::SredWyn30k, 2027,
+         282600.00, 2026, false, false},
     };
     for (const Tprzypadek& c : przypadki) {
         SCOPED_TRACE(c.nazwa);
@@ -79,6 +93,7 @@ TEST(StaleRoczne, WartoscRokuIOkresowZRokuWlasnegoUstawyLubPrzeniesiona)
         EXPECT_EQ(z.rok, c.zRoku);
         EXPECT_EQ(z.wlasna, c.wlasna);
         EXPECT_EQ(z.znana, c.znana);
+        EXPECT_EQ(z.zPrognozy, c.s == k60 && z.wlasna && WlasnaStala(w, k60, z.rok) == 0);
         EXPECT_DOUBLE_EQ(StalaOkresu(w, c.s, IndeksMiesiaca(c.rok, 1)), c.wartosc);
         EXPECT_DOUBLE_EQ(StalaOkresu(w, c.s, IndeksMiesiaca(c.rok, 12)), c.wartosc);
     }
@@ -209,14 +224,17 @@ TEST(StaleRoczne, BrakiRokuNazywajaWartosciZInnegoRoku)
     EXPECT_EQ(braki[4].zRoku, 2026);
     EXPECT_TRUE(braki[4].progi);
 
-    // Typed one by one for 2027: each leaves the list, the rest stay.
-    const double na2027[LiczbaStalychRoku] = {5000.00, 9900.00, 297000.00, 5940.00};
+    // Typed one by one for 2027 (the 60 % before the forecast, which would
+    // give it too): each leaves the list, the rest stay.
+    const std::pair<TstalaRoku, double> na2027[LiczbaStalychRoku] = {
+        {kPlaca, 5000.00}, {TstalaRoku::SredWyn30k, 297000.00}, {k60, 5940.00}, {kPrognoza, 9900.00}};
     for (int i = 0; i < LiczbaStalychRoku; ++i) {
-        UstawWlasnaStala(p.StaleRoczne, WszystkieStaleRoku[i], 2027, na2027[i]);
+        const auto [s, wartosc] = na2027[i];
+        UstawWlasnaStala(p.StaleRoczne, s, 2027, wartosc);
         braki = BrakiRoku(p, 2027);
         ASSERT_EQ(braki.size(), static_cast<size_t>(LiczbaStalychRoku - i)) << i;
         for (const TbrakRoku& b : braki)
-            EXPECT_NE(b.nazwa, NazwaStalej(WszystkieStaleRoku[i])) << i;
+            EXPECT_NE(b.nazwa, NazwaStalej(s)) << i;
     }
     EXPECT_TRUE(braki.front().progi);
     p.ProgiPodatku[2027] = p.ProgiPodatku.at(2026);
@@ -227,6 +245,15 @@ TEST(StaleRoczne, BrakiRokuNazywajaWartosciZInnegoRoku)
     EXPECT_DOUBLE_EQ(braki[0].wartosc, 5000.00);
     for (const TbrakRoku& b : braki)
         EXPECT_EQ(b.zRoku, 2027);
+
+    // A forecast typed for 2027 gives the year its 60 % as well: neither is named.
+    TparametryPlac q = DomyslneParametryPlac();
+    UstawWlasnaStala(q.StaleRoczne, kPrognoza, 2027, 9500.00);
+    braki = BrakiRoku(q, 2027);
+    ASSERT_EQ(braki.size(), 3u);
+    EXPECT_EQ(braki[0].nazwa, NazwaStalej(kPlaca));
+    EXPECT_EQ(braki[1].nazwa, NazwaStalej(TstalaRoku::SredWyn30k));
+    EXPECT_TRUE(braki[2].progi);
 }
 
 } // namespace

@@ -663,23 +663,29 @@ TEST_F(Wstawianie, TheSetDialogRefusesSetsFourAndFiveForTheWholeListAndBoundsThe
 TEST_F(Wstawianie, TheParentalBaseIsBoundedByTheValuesOfTheListsYearOnly)
 {
     // 2026: 60 % of 9 420,00 = 5 652,00 and 75 % of 4 806,00 = 3 604,50; typed for 2027:
-    // 6 000,00 and 75 % of 5 000,00 = 3 750,00.
+    // 6 000,00 and 75 % of 5 000,00 = 3 750,00. A forecast of 9 500,00 typed for
+    // 2027 without its 60 % gives 2027 60 % of it, 5 700,00.
     struct {
         const char* opis;
         int rm;
         bool wpisane2027;
+        double prognoza2027;
         double maksimum, minimum;
     } const przypadki[] = {
-        {"December 2026", IndeksMiesiaca(2026, 12), false, 5652.00, 3604.50},
-        {"January 2027, 2026's carried", IndeksMiesiaca(2027, 1), false, 5652.00, 3604.50},
-        {"December 2026, 2027's typed", IndeksMiesiaca(2026, 12), true, 5652.00, 3604.50},
-        {"January 2027, 2027's typed", IndeksMiesiaca(2027, 1), true, 6000.00, 3750.00},
+        {"December 2026", IndeksMiesiaca(2026, 12), false, 0, 5652.00, 3604.50},
+        {"January 2027, 2026's carried", IndeksMiesiaca(2027, 1), false, 0, 5652.00, 3604.50},
+        {"December 2026, 2027's typed", IndeksMiesiaca(2026, 12), true, 0, 5652.00, 3604.50},
+        {"January 2027, 2027's typed", IndeksMiesiaca(2027, 1), true, 0, 6000.00, 3750.00},
+        {"January 2027, 2027's forecast typed", IndeksMiesiaca(2027, 1), false, 9500.00, 5700.00, 3604.50},
+        {"January 2027, 2027's forecast and 60 % typed", IndeksMiesiaca(2027, 1), true, 9500.00, 6000.00, 3750.00},
+        {"December 2026, 2027's forecast typed", IndeksMiesiaca(2026, 12), false, 9500.00, 5652.00, 3604.50},
     };
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.opis);
         TstaleRoczne& stale = FirmaTestu().Parametry().StaleRoczne;
         UstawWlasnaStala(stale, TstalaRoku::MiniWynagr, 2027, c.wpisane2027 ? 5000.00 : 0);
         UstawWlasnaStala(stale, TstalaRoku::PodUspWych, 2027, c.wpisane2027 ? 6000.00 : 0);
+        UstawWlasnaStala(stale, TstalaRoku::PrognozaSW, 2027, c.prognoza2027);
         TLisWstawStale d(nullptr, FirmaTestu().Parametry(), c.rm);
         d.show();
         d.Bzestaw[4]->click();
@@ -688,7 +694,7 @@ TEST_F(Wstawianie, TheParentalBaseIsBoundedByTheValuesOfTheListsYearOnly)
         d.CBpodstawa->setCurrentIndex(1);
         emit d.CBpodstawa->activated(1);
         EXPECT_EQ(StrNaFlo(d.Ekwota->text()), c.minimum);
-        if (c.wpisane2027 && RokZIndeksu(c.rm) == 2027)
+        if (c.wpisane2027 && c.prognoza2027 == 0 && RokZIndeksu(c.rm) == 2027)
             ObrazWstawianieDanych(&d, "LisWstawStale_wychowawczy_2027");
         // A typed base is asked about only outside the year's bounds.
         d.CBpodstawa->setCurrentIndex(2);

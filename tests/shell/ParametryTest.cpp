@@ -14,6 +14,7 @@
 #include "framework/core/System.h"
 #include "framework/core/Teksty.h"
 #include "framework/core/VirIni.h"
+#include "framework/core/Zaokraglanie.h"
 #include "framework/ui/IniGrid.h"
 #include "framework/ui/InfoLabel.h"
 #include "framework/ui/OkienkaEdycji.h"
@@ -629,6 +630,70 @@ TEST_F(ParametryTest, TheYearsAmountsAreTypedInTheirOwnBlockAndChangeNoOtherYear
     CzytajParametry(ModulBazyTestu(), P, O, K);
     EXPECT_DOUBLE_EQ(StalaRoku(P, TstalaRoku::MiniWynagr, 2027).wartosc, 4806.00);
     EXPECT_DOUBLE_EQ(StalaRoku(P, TstalaRoku::SredWyn30k, 2027).wartosc, 300000.00);
+}
+
+// A forecast typed for a year gives the year its 60 % too (60 % of 9 500,00 =
+// 5 700,00), stored nowhere and named by its box; a 60 % typed wins, the
+// law's row of the year (5 652,00 for 2026) too.
+TEST_F(ParametryTest, TheSixtyPercentFollowsTheForecastTypedForItsYear)
+{
+    const TdzisTestowy dzis(QDate(2026, 12, 16));
+    const auto klucz = [](TstalaRoku s, int rok) { return KluczStalejRoku(s, rok); };
+    const auto wpisz = [](TiniGrid* s, const QString& k, double v) {
+        TopisIni o = s->WydajOpis(k);
+        o.FloParam = v;
+        s->NotujWart(o);
+    };
+    const auto ponownie = [this] {
+        P = DomyslneParametryPlac();
+        CzytajParametry(ModulBazyTestu(), P, O, K);
+    };
+    const QString zPrognozy27 = QStringLiteral("[ 60 % prognozy wpisanej na rok 2027 ]");
+    ponownie();
+    {
+        TopisParametry okno(nullptr, ModulBazyTestu(), P, O, K, 2, QString(), FirmaTestu().Uzytkownik());
+        okno.Laduj();
+        TiniGrid* s = okno.Siatki[1];
+        EXPECT_DOUBLE_EQ(s->WydajOpis(klucz(TstalaRoku::PodUspWych, 2027)).FloParam, 5652.00);
+        EXPECT_FALSE(s->WydajOpis(klucz(TstalaRoku::PodUspWych, 2027)).naEkranie.contains(zPrognozy27));
+        wpisz(s, klucz(TstalaRoku::PrognozaSW, 2027), 9500.00);
+        wpisz(s, klucz(TstalaRoku::PrognozaSW, 2026), 9500.00);
+        okno.Przyjmij();
+    }
+    ponownie();
+    EXPECT_DOUBLE_EQ(StalaOkresu(P, TstalaRoku::PodUspWych, IndeksMiesiaca(2027, 1)), 5700.00);
+    EXPECT_DOUBLE_EQ(StalaOkresu(P, TstalaRoku::PodUspWych, IndeksMiesiaca(2026, 12)), 5700.00);
+    for (int rok : {2026, 2027})
+        EXPECT_EQ(WlasnaStala(P.StaleRoczne, TstalaRoku::PodUspWych, rok), 0) << rok << ": stored nothing";
+    {
+        TopisParametry okno(nullptr, ModulBazyTestu(), P, O, K, 2, QString(), FirmaTestu().Uzytkownik());
+        okno.Laduj();
+        TiniGrid* s = okno.Siatki[1];
+        const TopisIni o27 = s->WydajOpis(klucz(TstalaRoku::PodUspWych, 2027));
+        EXPECT_DOUBLE_EQ(o27.FloParam, 5700.00);
+        EXPECT_TRUE(o27.naEkranie.contains(zPrognozy27)) << o27.naEkranie.toStdString();
+        EXPECT_FALSE(o27.naEkranie.contains(QStringLiteral("brak wartości")));
+        EXPECT_TRUE(s->WydajOpis(klucz(TstalaRoku::PodUspWych, 2026))
+                        .naEkranie.contains(QStringLiteral("[ 60 % prognozy wpisanej na rok 2026 ]")));
+        EXPECT_FALSE(s->WydajOpis(klucz(TstalaRoku::PrognozaSW, 2027)).naEkranie.contains(QStringLiteral("[")));
+        okno.resize(900, 600);
+        okno.show();
+        QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+        EXPECT_TRUE(okno.grab().toImage().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/OpisParametry_stale_60proc.png")));
+        wpisz(s, klucz(TstalaRoku::PodUspWych, 2027), 5800.00);
+        wpisz(s, klucz(TstalaRoku::PodUspWych, 2026), 5652.00);
+        okno.Przyjmij();
+    }
+    ponownie();
+    for (const auto& [rok, wartosc] : {std::pair{2027, 5800.00}, std::pair{2026, 5652.00}}) {
+        SCOPED_TRACE(rok);
+        EXPECT_DOUBLE_EQ(WlasnaStala(P.StaleRoczne, TstalaRoku::PodUspWych, rok), wartosc);
+        EXPECT_DOUBLE_EQ(StalaOkresu(P, TstalaRoku::PodUspWych, IndeksMiesiaca(rok, 1)), wartosc);
+        EXPECT_FALSE(StalaRoku(P, TstalaRoku::PodUspWych, rok).zPrognozy);
+    }
+    TopisParametry okno(nullptr, ModulBazyTestu(), P, O, K, 2, QString(), FirmaTestu().Uzytkownik());
+    okno.Laduj();
+    EXPECT_FALSE(okno.Siatki[1]->WydajOpis(klucz(TstalaRoku::PodUspWych, 2027)).naEkranie.contains(QStringLiteral("[")));
 }
 
 // A year without brackets shows those it is taxed by, not empty boxes, and

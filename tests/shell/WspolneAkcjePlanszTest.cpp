@@ -228,6 +228,54 @@ TEST_F(InformacjeWWW, NothingNewerNoAnswerAndAnUnreadableListAreReportedOnlyWhen
     }
 }
 
+// A download of the list or of its page that fails, by no connection, a
+// broken transfer or a refusing server, leaves the files of those names in
+// the download folder as they were, whether the check was asked for or not.
+TEST_F(InformacjeWWW, AFailedDownloadKeepsTheOldFile)
+{
+    const QString nowsza = QString::number(qint64(DaneProgramu.prg_Liczbowo) * 100 + DaneProgramu.prg_kompilacja + 1);
+    const QString strona = QStringLiteral("Info") + nowsza + QStringLiteral(".rtf");
+    const struct {
+        const char* opis;
+        bool polaczenie;
+        const char* zawodzi; // the file whose download fails
+        Todpowiedz odp;
+    } przypadki[] = {
+        {"brak połączenia", false, "InfoSpis.txt", {}},
+        {"spis zerwany", true, "InfoSpis.txt", {QByteArray("20"), 200, QNetworkReply::RemoteHostClosedError, -1}},
+        {"spis: błąd serwera", true, "InfoSpis.txt", {QByteArray("<html>404</html>"), 404, QNetworkReply::ContentNotFoundError, -1}},
+        {"strona zerwana", true, "strona", {QByteArray("{\\rtf1 nowa"), 200, QNetworkReply::RemoteHostClosedError, -1}},
+    };
+    for (const auto& p : przypadki) {
+        for (const bool cicho : {true, false}) {
+            SCOPED_TRACE(std::string(p.opis) + (cicho ? " (po cichu)" : ""));
+            const QString nazwa = qstrcmp(p.zawodzi, "strona") == 0 ? strona : QString::fromLatin1(p.zawodzi);
+            const QByteArray stara = "stara treść pliku " + nazwa.toUtf8();
+            {
+                QFile f(pobrania.filePath(nazwa));
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                ASSERT_EQ(f.write(stara), stara.size());
+            }
+            siec.wgPliku.clear();
+            Spis("\r\n" + nowsza.toLatin1() + "\r\n");
+            siec.wgPliku[nazwa] = p.odp;
+            siec.naglowek.status = p.polaczenie ? 200 : 0;
+            siec.naglowek.blad = p.polaczenie ? QNetworkReply::NoError : QNetworkReply::HostNotFoundError;
+            siec.zadania.clear();
+            Skrypt().Wyczysc();
+            EXPECT_FALSE(PobierzInfoWWW(nullptr, SciezkiTestu().PlikDokumentRoboczy, internet, cicho));
+            EXPECT_EQ(EdytorPubliczny(), nullptr);
+            EXPECT_EQ(siec.zadania.contains(QUrl(internet.http_folderInf + nazwa)), p.polaczenie);
+            EXPECT_EQ(Pobrane(), QStringList{nazwa});
+            QFile f(pobrania.filePath(nazwa));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), stara);
+            f.close();
+            ASSERT_TRUE(QFile::remove(pobrania.filePath(nazwa)));
+        }
+    }
+}
+
 namespace {
 
 class ArchiwumEdytorow : public FolderPowloki {
