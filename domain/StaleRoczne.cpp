@@ -26,25 +26,34 @@ const TopisStalej& Opis(TstalaRoku s)
     return opisy[Indeks(s)];
 }
 
-// The highest pension and disability base of a person on parental leave is
-// this share of the year's forecast wage (ustawa o systemie ubezpieczeń
-// społecznych, art. 18 ust. 5a).
-constexpr int ProcentPrognozyWychowawczego = 60;
+// Two of the amounts are set by the law as shares of the year's forecast wage
+// (ustawa o systemie ubezpieczeń społecznych): the yearly limit of the pension
+// and disability base is 30 times it (art. 19 ust. 1), the highest such base of
+// a person on parental leave 60 % of it (art. 18 ust. 5a). In hundredths.
+int ProcentPrognozy(TstalaRoku s)
+{
+    switch (s) {
+    case TstalaRoku::SredWyn30k: return 3000;
+    case TstalaRoku::PodUspWych: return 60;
+    default: return 0;
+    }
+}
 
-// The firm's own value of a year's row: the one typed, else for the 60 % the
-// share of a forecast typed for the year (so it follows that forecast, not
-// the law's); 0 for none.
+// The firm's own value of a year's row: the one typed, else for an amount
+// that is a share of the forecast, that share of a forecast typed for the
+// year (so it follows that forecast, not the law's); 0 for none.
 double WlasnaWRoku(const TstaleRoku& r, TstalaRoku s, bool* zPrognozy = nullptr)
 {
     const double wpisana = r[static_cast<size_t>(Indeks(s))];
-    if (wpisana > 0 || s != TstalaRoku::PodUspWych)
+    const int procent = ProcentPrognozy(s);
+    if (wpisana > 0 || procent == 0)
         return wpisana;
     const double prognoza = r[static_cast<size_t>(Indeks(TstalaRoku::PrognozaSW))];
     if (prognoza <= 0)
         return 0;
     if (zPrognozy)
         *zPrognozy = true;
-    return static_cast<double>(ZaokraglijDo2(static_cast<Extended>(prognoza) * ProcentPrognozyWychowawczego / 100));
+    return static_cast<double>(ZaokraglijDo2(static_cast<Extended>(prognoza) * procent / 100));
 }
 
 double WlasnaRoku(const TstaleRoczne& w, TstalaRoku s, int rok, bool* zPrognozy = nullptr)

@@ -40,11 +40,11 @@ struct TstalaZrodlo {
     int rok = 0;            // the year whose value it is
     bool wlasna = false;    // the firm's (else the law's)
     bool znana = false;     // the year's own (else carried from `rok`)
-    bool zPrognozy = false; // the 60 % of the forecast the firm typed for `rok`
+    bool zPrognozy = false; // the share of the forecast the firm typed for `rok`
 };
 // The value of the year, on its 1 January for the law's rows. A year whose
-// forecast wage the firm typed and whose 60 % it did not takes 60 % of that
-// forecast, to the grosz.
+// forecast wage the firm typed and whose 30-fold limit or 60 % it did not
+// takes 30 times or 60 % of that forecast, to the grosz.
 TstalaZrodlo StalaRoku(const TstaleRoczne& w, TstalaRoku s, int rok);
 // The value of list period rm (IndeksMiesiaca): the firm's for the year, else
 // the law's row in force on the period's first day; rm 0: today's period.

@@ -86,18 +86,21 @@ QList<int> LataStalych(const TparametryPlac& p, const QString& tekst)
 
 // What a box of "Stałe płacowe" adds to its caption about where the value
 // its year takes comes from.
-QString ZrodloStalej(const TstalaZrodlo& z, int rok)
+QString ZrodloStalej(const TstalaZrodlo& z, TstalaRoku s, int rok)
 {
     if (!z.znana)
         return QStringLiteral("   [ brak wartości na rok %1 – obowiązuje wartość z roku %2 ]").arg(rok).arg(z.rok);
     if (z.zPrognozy)
-        return QStringLiteral("   [ 60 % prognozy wpisanej na rok %1 ]").arg(rok);
+        return (s == TstalaRoku::SredWyn30k ? QStringLiteral("   [ 30-krotność prognozy wpisanej na rok %1 ]")
+                                            : QStringLiteral("   [ 60 % prognozy wpisanej na rok %1 ]"))
+            .arg(rok);
     return {};
 }
 
 // Whether a value typed for the year is its law's row, which the year takes
-// with its box empty; a 60 % beside a forecast typed for the year is the
-// firm's, as the box empty would take 60 % of that forecast.
+// with its box empty; a share of the forecast (the 30-fold limit, the 60 %)
+// beside a forecast typed for the year is the firm's, as the box empty would
+// take that share of the typed forecast.
 bool WartoscUstawyRoku(const TstaleRoczne& stale, TstalaRoku s, int rok, double v)
 {
     if (!UstawaMaRok(SzeregStalej(s), rok))
@@ -127,7 +130,7 @@ void GrupaStalychRocznych(TdefineIni& d, TparametryPlac& p, const QString& tekst
             if (naEkranie) {
                 const TstalaZrodlo z = StalaRoku(p, s, rok);
                 v = z.wartosc;
-                opis += ZrodloStalej(z, rok);
+                opis += ZrodloStalej(z, s, rok);
             } else {
                 v = WlasnaStala(p.StaleRoczne, s, rok);
             }

@@ -33,6 +33,7 @@ TstaleRoczne StaleWpisane(std::initializer_list<TwpisStalej> wpisy)
 constexpr TstalaRoku kPlaca = TstalaRoku::MiniWynagr;
 constexpr TstalaRoku kPrognoza = TstalaRoku::PrognozaSW;
 constexpr TstalaRoku k60 = TstalaRoku::PodUspWych;
+constexpr TstalaRoku k30 = TstalaRoku::SredWyn30k;
 
 // What a year takes and where from; its January and December periods read
 // the same value.
@@ -80,8 +81,15 @@ TEST(StaleRoczne, WartoscRokuIOkresowZRokuWlasnegoUstawyLubPrzeniesiona)
         {"60 % 2026 przy prognozie na 2027", {{kPrognoza, 2027, 9500.00}}, k60, 2026, 5652.00, 2026, false, true},
         {"60 % 2028 po prognozie na 2027", {{kPrognoza, 2027, 9500.00}}, k60, 2028, 5700.00, 2027, true, false},
         {"60 % 2027 po prognozie na 2026", {{kPrognoza, 2026, 9500.00}}, k60, 2027, 5700.00, 2026, true, false},
-        {"prognoza na 2027 nie zmienia 30-krotności", {{kPrognoza, 2027, 9500.00}}, TstalaRoku::SredWyn30k, 2027,
-         282600.00, 2026, false, false},
+        // So does the 30-fold limit: 30 × 9 500,00 = 285 000,00; 30 × 9 420,01 = 282 600,30.
+        {"30-krotność z prognozy na 2027", {{kPrognoza, 2027, 9500.00}}, k30, 2027, 285000.00, 2027, true, true},
+        {"30-krotność z prognozy, grosze", {{kPrognoza, 2027, 9420.01}}, k30, 2027, 282600.30, 2027, true, true},
+        {"30-krotność wpisana przy prognozie", {{kPrognoza, 2027, 9500.00}, {k30, 2027, 290000.00}}, k30, 2027,
+         290000.00, 2027, true, true},
+        {"30-krotność 2026 przy prognozie na 2027", {{kPrognoza, 2027, 9500.00}}, k30, 2026, 282600.00, 2026, false,
+         true},
+        {"30-krotność 2028 po prognozie na 2027", {{kPrognoza, 2027, 9500.00}}, k30, 2028, 285000.00, 2027, true,
+         false},
     };
     for (const Tprzypadek& c : przypadki) {
         SCOPED_TRACE(c.nazwa);
@@ -93,7 +101,7 @@ TEST(StaleRoczne, WartoscRokuIOkresowZRokuWlasnegoUstawyLubPrzeniesiona)
         EXPECT_EQ(z.rok, c.zRoku);
         EXPECT_EQ(z.wlasna, c.wlasna);
         EXPECT_EQ(z.znana, c.znana);
-        EXPECT_EQ(z.zPrognozy, c.s == k60 && z.wlasna && WlasnaStala(w, k60, z.rok) == 0);
+        EXPECT_EQ(z.zPrognozy, (c.s == k60 || c.s == k30) && z.wlasna && WlasnaStala(w, c.s, z.rok) == 0);
         EXPECT_DOUBLE_EQ(StalaOkresu(w, c.s, IndeksMiesiaca(c.rok, 1)), c.wartosc);
         EXPECT_DOUBLE_EQ(StalaOkresu(w, c.s, IndeksMiesiaca(c.rok, 12)), c.wartosc);
     }
@@ -246,14 +254,14 @@ TEST(StaleRoczne, BrakiRokuNazywajaWartosciZInnegoRoku)
     for (const TbrakRoku& b : braki)
         EXPECT_EQ(b.zRoku, 2027);
 
-    // A forecast typed for 2027 gives the year its 60 % as well: neither is named.
+    // A forecast typed for 2027 gives the year its 30-fold limit and 60 % as
+    // well: none of the three is named.
     TparametryPlac q = DomyslneParametryPlac();
     UstawWlasnaStala(q.StaleRoczne, kPrognoza, 2027, 9500.00);
     braki = BrakiRoku(q, 2027);
-    ASSERT_EQ(braki.size(), 3u);
+    ASSERT_EQ(braki.size(), 2u);
     EXPECT_EQ(braki[0].nazwa, NazwaStalej(kPlaca));
-    EXPECT_EQ(braki[1].nazwa, NazwaStalej(TstalaRoku::SredWyn30k));
-    EXPECT_TRUE(braki[2].progi);
+    EXPECT_TRUE(braki[1].progi);
 }
 
 } // namespace

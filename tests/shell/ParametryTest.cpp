@@ -676,6 +676,12 @@ TEST_F(ParametryTest, TheSixtyPercentFollowsTheForecastTypedForItsYear)
         EXPECT_TRUE(s->WydajOpis(klucz(TstalaRoku::PodUspWych, 2026))
                         .naEkranie.contains(QStringLiteral("[ 60 % prognozy wpisanej na rok 2026 ]")));
         EXPECT_FALSE(s->WydajOpis(klucz(TstalaRoku::PrognozaSW, 2027)).naEkranie.contains(QStringLiteral("[")));
+        // The 30-fold limit follows the same forecast: 30 × 9 500,00.
+        const TopisIni l27 = s->WydajOpis(klucz(TstalaRoku::SredWyn30k, 2027));
+        EXPECT_DOUBLE_EQ(l27.FloParam, 285000.00);
+        EXPECT_TRUE(l27.naEkranie.contains(QStringLiteral("[ 30-krotność prognozy wpisanej na rok 2027 ]")))
+            << l27.naEkranie.toStdString();
+        EXPECT_EQ(WlasnaStala(P.StaleRoczne, TstalaRoku::SredWyn30k, 2027), 0) << "stored nothing";
         okno.resize(900, 600);
         okno.show();
         QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
