@@ -457,6 +457,26 @@ bool TModulBazy::Dok_LadujTT_Param(TparamIni p, const QString& tekst)
     return true;
 }
 
+QString TModulBazy::Dok_ZmienTT_Param(TparamIni p, const std::function<QString(const QString& teraz)>& zmiana)
+{
+    const TopisDokumentu opis = OpisParamIni(p);
+    Ttransakcja transakcja(&BazoStrada);
+    ZamykaczDS z(DokTechn);
+    OtworzDokTechn(opis.Numer, opis.Tytul);
+    QStringList lista;
+    ListaZBloba(DokTechnBAJTYDOK, lista, opis.ToTekstTxt());
+    const QString teraz = ListaNaTekst(lista, true);
+    const QString nowy = zmiana(teraz);
+    if (nowy == teraz)
+        return teraz;
+    Wymagaj(Uzytkownik().PrawoZapisuParam(true));
+    TekstNaListe(nowy, lista, true);
+    DokTechn->Edytuj();
+    Zapisz(DokTechn, Techn_SpecUdac, [&] { BlobZListy(DokTechnBAJTYDOK, lista, opis.ToTekstTxt()); });
+    transakcja.Zatwierdz();
+    return ListaNaTekst(lista, true);
+}
+
 void TModulBazy::InOutIni(TparamIni p, bool Pisz, QStringList& Lista)
 {
     const TopisDokumentu opis = OpisParamIni(p);

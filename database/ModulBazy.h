@@ -125,6 +125,13 @@ public:
     // ---- technical documents ----
     QString Dok_WydajTT_Param(TparamIni p);
     bool Dok_LadujTT_Param(TparamIni p, const QString& tekst);
+    // Reads the set's text and stores what zmiana makes of it in one
+    // transaction (BEGIN IMMEDIATE): no other workstation writes the set
+    // between the two. zmiana may refuse by raising, and then nothing is
+    // stored; a text it returns unchanged is not stored (nor needs the
+    // right to write). zmiana reads no document of the module. Returns the
+    // text the set holds afterwards.
+    QString Dok_ZmienTT_Param(TparamIni p, const std::function<QString(const QString& teraz)>& zmiana);
     void Dok_zmienTT_zdysku(const TopisDokumentu& opis);
     // A document as read from its file, before it is stored: the lines of a
     // text document, the bytes of another. Refuses it by raising.

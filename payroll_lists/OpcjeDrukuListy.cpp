@@ -35,6 +35,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 namespace {
 constexpr int TematOknaDruku = 5630;
@@ -375,6 +376,12 @@ bool PokazOpcjeDrukuListy(QWidget* AOwner, TModulBazy* baza, TparametryPlac& par
                           const Tuzytkownik& uzytkownik, TustawieniaProgramu& ustawienia, TwyborDrukuListy& wybor,
                           const QString& NazwaListy, QString& dataDokumentu, const QString& firma)
 {
+    // The three layouts' options as stored now; OK stores only what the
+    // clerk changed, so another workstation's change meanwhile stays.
+    constexpr int maska = (1 << 6) | (1 << 7) | (1 << 8);
+    std::optional<TpodstawaParametrow> podstawa;
+    if (baza)
+        podstawa = CzytajPodstaweParametrow(*baza, parametry, odsetki, katalog, maska);
     // The first showing after installation has no margins yet.
     const int domyslne[3] = {25, 20, 5};
     for (int t = 0; t < 3; ++t)
@@ -390,7 +397,7 @@ bool PokazOpcjeDrukuListy(QWidget* AOwner, TModulBazy* baza, TparametryPlac& par
     if (!przyjete)
         return false;
     UstawieniaIO(ustawienia, 5, true);
-    Wymagaj(baza != nullptr);
-    ParametryIO(*baza, parametry, odsetki, katalog, 64 << ULserwis().nrAktualnyUL(), true);
+    Wymagaj(podstawa.has_value());
+    ZapiszParametry(*baza, parametry, odsetki, katalog, *podstawa);
     return true;
 }

@@ -7,6 +7,8 @@
 #include "domain/Skladniki.h"
 #include "domain/Uzytkownik.h"
 #include "framework/core/Bledy.h"
+#include "framework/core/Daty.h"
+#include "framework/core/FormatyPL.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/System.h"
 #include "framework/core/Teksty.h"
@@ -39,7 +41,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -397,41 +402,224 @@ void OpiszGrupe(int grupa, TdefineIni& d, TparametryPlac& p, TodsetkiPlac& odset
         PoZaladowaniuParametrowPlac(p);
 }
 
-void ParametryIO(TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska, bool zapis)
+namespace {
+
+// The groups' names in a message.
+const char* const NazwyGrup[LiczbaGrupParametrow] = {
+    "Zestaw parametrów", "Stałe płacowe", "Schematy wypłat", "Progi podatku", "Nominały wypłat", "Edycja listy",
+    "Wydruk listy (standardowy)", "Wydruk listy (oszczędny)", "Wydruk listy (pasek)", "Odsetki ustawowe",
+    "Odsetki podatkowe", "Nazwy pól kadr", "Inne parametry", "Składniki specjalne"};
+
+// A number outside its item's bounds is not used: it reads as a missing key would.
+bool PozaZakresem(const TopisIni& o, double v)
 {
-    const TparamIni zestaw = ZestawWUzyciu(p);
-    const QString stary = baza.Dok_WydajTT_Param(zestaw);
-    TservisIni serwis(zTekstuIni, stary, zapis);
+    if ((o.jakiePole != rWI_Int && o.jakiePole != rWI_Flo && o.jakiePole != rWI_Zlo) || o.wartMaxim <= o.wartMinim)
+        return false;
+    return !std::isfinite(v) || v < o.wartMinim - 0.005 || v > o.wartMaxim + 0.005;
+}
+
+double LiczbaOpisu(const TopisIni& o) { return o.jakiePole == rWI_Int ? o.IntParam : o.FloParam; }
+
+// A year's own amount ("2027MiniWynagr"): 0 means none typed, so it is not stored.
+bool ZeroToBrak(int grupa, const QString& klucz)
+{
+    bool rok = false;
+    if (grupa != 1 || klucz.size() <= 4 || (klucz.left(4).toInt(&rok), !rok))
+        return false;
+    for (TstalaRoku s : WszystkieStaleRoku)
+        if (klucz.mid(4) == KluczStalej(s))
+            return true;
+    return false;
+}
+
+void CzytajGrupy(const QString& tekst, int maska, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog)
+{
+    TservisIni serwis(zTekstuIni, tekst, false);
     for (int g = 1; g < LiczbaGrupParametrow; ++g) {
         if (!WMasce(maska, g))
             continue;
         TgrupaIni grupa;
-        TdefineIni opis(zapis ? ci_DefPisz : ci_Definic, {}, false);
-        OpiszGrupe(g, opis, p, odsetki, katalog, stary);
+        TdefineIni opis(ci_Definic, {}, false);
+        OpiszGrupe(g, opis, p, odsetki, katalog, tekst);
         opis.WydajGrupe(grupa);
         GrupaIO(serwis, grupa);
-        if (!zapis) {
-            TdefineIni wczytaj(ci_Wczytaj, grupa, false);
-            OpiszGrupe(g, wczytaj, p, odsetki, katalog, stary);
-        }
+        for (TopisIni& o : grupa)
+            if (PozaZakresem(o, LiczbaOpisu(o))) {
+                o.IntParam = 0;
+                o.FloParam = 0;
+            }
+        TdefineIni wczytaj(ci_Wczytaj, grupa, false);
+        OpiszGrupe(g, wczytaj, p, odsetki, katalog, tekst);
     }
-    if (!zapis)
-        return;
-    const QString nowy = serwis.XtrescIni();
-    if (nowy != TvirIni(zTekstuIni, stary).XtrescIni())
-        baza.Dok_LadujTT_Param(zestaw, nowy);
 }
 
-void CzytajParametry(TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog)
+// A key the groups write, and how a message names it.
+struct TkluczParametru {
+    QString sekcja;
+    QString klucz;
+    TrodzajWI rodzaj = rWI_Txt;
+    QString nazwa;
+};
+
+// The variables of the mask's groups written onto tekst; klucze: every key
+// they write (or leave absent), in their order.
+QString TekstZmiennych(const QString& tekst, int maska, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
+                       std::vector<TkluczParametru>* klucze = nullptr)
+{
+    TservisIni serwis(zTekstuIni, tekst, true);
+    for (int g = 1; g < LiczbaGrupParametrow; ++g) {
+        if (!WMasce(maska, g))
+            continue;
+        TgrupaIni grupa;
+        TdefineIni opis(ci_DefPisz, {}, false);
+        OpiszGrupe(g, opis, p, odsetki, katalog, tekst);
+        opis.WydajGrupe(grupa);
+        GrupaIO(serwis, grupa);
+        QString naglowek;
+        for (const TopisIni& o : grupa) {
+            if (o.jakiePole == rWI_Kom) {
+                naglowek = o.naEkranie.simplified();
+                continue;
+            }
+            if (ZeroToBrak(g, o.Klucz) && o.FloParam <= 0)
+                serwis.DeleteKey(o.sekcjaIni, o.Klucz);
+            if (!klucze)
+                continue;
+            QString nazwa = QString::fromUtf8(NazwyGrup[g]);
+            if (!naglowek.isEmpty())
+                nazwa += QStringLiteral(" – ") + naglowek;
+            const QString opisKlucza = o.Obiekt == obBrak ? o.naEkranie.simplified() : QString();
+            nazwa += QStringLiteral(" – ") + (opisKlucza.isEmpty() ? o.Klucz : opisKlucza + QStringLiteral("  [") + o.Klucz + u']');
+            klucze->push_back({o.sekcjaIni, o.Klucz, o.jakiePole, nazwa});
+        }
+    }
+    return serwis.XtrescIni();
+}
+
+std::optional<QString> WartoscKlucza(const TvirIni& ini, const TkluczParametru& k)
+{
+    if (!ini.ValueExists(k.sekcja, k.klucz))
+        return std::nullopt;
+    return ini.ReadString(k.sekcja, k.klucz, QString());
+}
+
+// Whether two stored forms hold the same value as the reader takes them: a
+// missing key reads as 0, "NIE" or empty.
+bool TaSamaWartosc(const std::optional<QString>& a, const std::optional<QString>& b, TrodzajWI rodzaj)
+{
+    const QString x = a.value_or(QString()), y = b.value_or(QString());
+    switch (rodzaj) {
+    case rWI_Int: return StrNaInt(x, 0) == StrNaInt(y, 0);
+    case rWI_Flo:
+    case rWI_Zlo: {
+        const double u = StrNaFlo(x, 0), w = StrNaFlo(y, 0);
+        return std::isfinite(u) && std::isfinite(w) ? std::abs(u - w) < 1e-9 : x == y;
+    }
+    case rWI_Dat: return StrNaDat(x, 0) == StrNaDat(y, 0);
+    case rWI_Log: return (x == QLatin1String("1")) == (y == QLatin1String("1"));
+    default: return x == y;
+    }
+}
+
+QString WartoscWKomunikacie(const std::optional<QString>& v, TrodzajWI rodzaj)
+{
+    if (!v || v->isEmpty())
+        return QStringLiteral("brak");
+    const double d = StrNaFlo(*v, 0);
+    return rodzaj == rWI_Zlo && std::isfinite(d) ? ZloNaStr(d, 0, true, true) : *v;
+}
+
+TparamIni ZestawPodstawy(const TpodstawaParametrow& p) { return p.zapasowy ? TparamIni::WarZapasIni : TparamIni::WartosciIni; }
+
+QString CzytajZestaw(TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska)
+{
+    const QString tekst = baza.Dok_WydajTT_Param(ZestawWUzyciu(p));
+    CzytajGrupy(tekst, maska, p, odsetki, katalog);
+    return tekst;
+}
+
+} // namespace
+
+void ParametryIO(TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska, bool zapis)
+{
+    if (!zapis) {
+        CzytajZestaw(baza, p, odsetki, katalog, maska);
+        return;
+    }
+    baza.Dok_ZmienTT_Param(ZestawWUzyciu(p), [&](const QString& teraz) {
+        const QString nowy = TekstZmiennych(teraz, maska, p, odsetki, katalog);
+        return nowy == TvirIni(zTekstuIni, teraz).XtrescIni() ? teraz : nowy;
+    });
+}
+
+QString CzytajParametry(TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog)
 {
     try {
-        ParametryIO(baza, p, odsetki, katalog, 0, false);
+        return CzytajZestaw(baza, p, odsetki, katalog, 0);
     } catch (const EPrzerwanie&) {
         throw;
     } catch (const EMojeBledy& e) {
         throw EMojeBledy(e.Komunikat() + QStringLiteral("\r\n\r\nNIE WCZYTANO WARTOŚCI I PARAMTRÓW OBLICZEŃ !\r\n"
                                                        "Nie można kontynuować pracy - zrestartuj program."));
     }
+}
+
+TpodstawaParametrow PodstawaParametrow(const QString& tekst, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
+                                       int maska)
+{
+    return {maska, p.ZestawZapasowy, tekst, TekstZmiennych(tekst, maska, p, odsetki, katalog)};
+}
+
+TpodstawaParametrow CzytajPodstaweParametrow(TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
+                                             int maska)
+{
+    return PodstawaParametrow(CzytajZestaw(baza, p, odsetki, katalog, maska), p, odsetki, katalog, maska);
+}
+
+QString ZapiszParametry(TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
+                        const TpodstawaParametrow& podstawa)
+{
+    std::vector<TkluczParametru> klucze;
+    const QString wlasny = TekstZmiennych(podstawa.tekst, podstawa.maska, p, odsetki, katalog, &klucze);
+    const TvirIni bazowy(zTekstuIni, podstawa.tekst), przed(zTekstuIni, podstawa.wlasny), po(zTekstuIni, wlasny);
+    const QString zapisany = baza.Dok_ZmienTT_Param(ZestawPodstawy(podstawa), [&](const QString& teraz) {
+        // The clerk's changes onto what is stored now, key by key in the
+        // groups' order: a key stored already keeps its place.
+        TvirIni wynik(zTekstuIni, teraz);
+        QStringList konflikty;
+        std::set<QString> byly;
+        for (const TkluczParametru& k : klucze) {
+            if (!byly.insert(QString(k.sekcja + u'\n' + k.klucz).toCaseFolded()).second)
+                continue;
+            const std::optional<QString> nowa = WartoscKlucza(po, k);
+            if (TaSamaWartosc(WartoscKlucza(przed, k), nowa, k.rodzaj))
+                continue; // not changed here
+            const std::optional<QString> zapisana = WartoscKlucza(wynik, k);
+            if (TaSamaWartosc(zapisana, nowa, k.rodzaj))
+                continue;
+            if (!TaSamaWartosc(zapisana, WartoscKlucza(bazowy, k), k.rodzaj)) {
+                konflikty << QStringLiteral("   %1   (zapisano: %2,  tutaj: %3)")
+                                 .arg(k.nazwa, WartoscWKomunikacie(zapisana, k.rodzaj), WartoscWKomunikacie(nowa, k.rodzaj));
+                continue;
+            }
+            if (nowa)
+                wynik.WriteString(k.sekcja, k.klucz, *nowa);
+            else
+                wynik.DeleteKey(k.sekcja, k.klucz);
+        }
+        const QString tekst = wynik.XtrescIni();
+        const QString jakBylo = TvirIni(zTekstuIni, teraz).XtrescIni();
+        if (!konflikty.isEmpty())
+            throw EKonfliktParametrow(
+                QStringLiteral("Rekord zmieniony przez innego użytkownika - w międzyczasie na innym stanowisku "
+                               "zapisano inne wartości parametrów, które zmieniono także tutaj:\r\n")
+                    + konflikty.join(QStringLiteral("\r\n"))
+                    + QStringLiteral("\r\n\r\nNie zapisano żadnej zmiany."),
+                teraz, tekst == jakBylo ? teraz : tekst);
+        return tekst == jakBylo ? teraz : tekst;
+    });
+    CzytajGrupy(zapisany, podstawa.maska, p, odsetki, katalog);
+    return zapisany;
 }
 
 QString PolaczZestawy(const QString& zrodlo, const QString& cel, const QStringList& sekcje, const QList<bool>& zaznaczone)
@@ -468,19 +656,40 @@ namespace {
 const char* const NazwyNominalow[15] = {" 1  gr", " 2  gr", " 5  gr", " 10  gr", " 20  gr", " 50  gr", " 1  zł", " 2  zł",
                                   " 5  zł", " 10  zł", " 20  zł", " 50  zł", " 100  zł", " 200  zł", " 500  zł"};
 
-TgrupaIni GrupaZwartosciami(int g, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog)
+// A number stored outside its item's bounds is not used: its caption says so.
+void NazwijPozaZakresem(TgrupaIni& grupa, const QString& tekst)
+{
+    if (tekst.isEmpty())
+        return;
+    const TvirIni ini(zTekstuIni, tekst);
+    for (TopisIni& o : grupa) {
+        if (o.jakiePole == rWI_Kom || !ini.ValueExists(o.sekcjaIni, o.Klucz))
+            continue;
+        const QString zapisana = ini.ReadString(o.sekcjaIni, o.Klucz, QString());
+        const double v = o.jakiePole == rWI_Int ? StrNaInt(zapisana, 0) : StrNaFlo(zapisana, 0);
+        if (PozaZakresem(o, v))
+            o.naEkranie += QStringLiteral("   [ zapisana wartość %1 poza zakresem – nieużywana ]")
+                               .arg(o.jakiePole == rWI_Zlo && std::isfinite(v) ? ZloNaStr(v, 0, true, true) : zapisana);
+    }
+}
+
+// tekst: the stored set the page shows, for the years it holds and the
+// numbers out of bounds.
+TgrupaIni GrupaZwartosciami(int g, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, const QString& tekst)
 {
     TgrupaIni grupa;
     TdefineIni d(ci_DefPisz, {}, false);
-    OpiszGrupe(g, d, p, odsetki, katalog, QString(), true);
+    OpiszGrupe(g, d, p, odsetki, katalog, tekst, true);
     d.WydajGrupe(grupa);
+    NazwijPozaZakresem(grupa, tekst);
     return grupa;
 }
 
-void GrupaDoZmiennych(int g, const TgrupaIni& grupa, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog)
+void GrupaDoZmiennych(int g, const TgrupaIni& grupa, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
+                      const QString& tekst)
 {
     TdefineIni d(ci_Wczytaj, grupa, false);
-    OpiszGrupe(g, d, p, odsetki, katalog, QString(), true);
+    OpiszGrupe(g, d, p, odsetki, katalog, tekst, true);
 }
 
 // The captions are long: their column takes what the longest needs.
@@ -793,13 +1002,13 @@ void TopisParametry::ZmienStopyNaSiatce(bool ustawowe, const std::function<bool(
 {
     TiniGrid* siatka = ustawowe ? SiatkaUstawowe : SiatkaPodatkowe;
     const int g = ustawowe ? 9 : 10;
-    TgrupaIni grupa = GrupaZwartosciami(g, Fparametry, Fodsetki, Fkatalog);
+    TgrupaIni grupa = GrupaZwartosciami(g, Fparametry, Fodsetki, Fkatalog, Fpodstawa.tekst);
     siatka->WydajDane(grupa);
     TstopyOdsetek& t = ustawowe ? Fodsetki.Ustawowe : Fodsetki.Podatkowe;
     const TstopyOdsetek stare = t;
-    GrupaDoZmiennych(g, grupa, Fparametry, Fodsetki, Fkatalog);
+    GrupaDoZmiennych(g, grupa, Fparametry, Fodsetki, Fkatalog, Fpodstawa.tekst);
     if (zmiana(t))
-        siatka->NotujWart(GrupaZwartosciami(g, Fparametry, Fodsetki, Fkatalog));
+        siatka->NotujWart(GrupaZwartosciami(g, Fparametry, Fodsetki, Fkatalog, Fpodstawa.tekst));
     t = stare;
 }
 
@@ -865,7 +1074,19 @@ void TopisParametry::PolaczPrzyciski()
                3);
     });
     PolaczStrzezone(OK, &QPushButton::clicked, this, [this] {
-        Przyjmij();
+        try {
+            Przyjmij();
+        } catch (EKonfliktParametrow& e) {
+            Foperacja = 0;
+            e.UstawKomunikat(e.Komunikat()
+                             + QStringLiteral(" Plansza pokazuje teraz wartości zapisane na innym stanowisku wraz z pozostałymi "
+                                              "zmianami wprowadzonymi tutaj: wpisz wartości, które mają obowiązywać, "
+                                              "i zatwierdź ponownie."));
+            throw;
+        } catch (...) {
+            Foperacja = 0;
+            throw;
+        }
         accept();
     });
     connect(Anuluj, &QPushButton::clicked, this, [this] {
@@ -876,14 +1097,27 @@ void TopisParametry::PolaczPrzyciski()
 
 void TopisParametry::Laduj()
 {
+    Laduj(Fbaza.Dok_WydajTT_Param(ZestawWUzyciu(Fparametry)));
+}
+
+void TopisParametry::Laduj(const QString& tekstZestawu)
+{
+    Fpodstawa = PodstawaParametrow(tekstZestawu, Fparametry, Fodsetki, Fkatalog, Fmaska == 0 ? 8191 : Fmaska);
+    Pokaz();
+    RozmiarDoTresci(this);
+}
+
+void TopisParametry::Pokaz()
+{
     const int m = Fmaska == 0 ? 8191 : Fmaska;
+    const QString& tekst = Fpodstawa.tekst;
     UstawEtykieteZestawu(lZestaw, Fparametry);
     bPodstawowy->setEnabled(Fparametry.ZestawZapasowy);
     bZapasowy->setEnabled(!Fparametry.ZestawZapasowy);
     for (int g : {1, 2, 3, 11, 13})
         if (m & (1 << g)) {
             TiniGrid* siatka = Siatki[static_cast<size_t>(g)];
-            const TgrupaIni grupa = GrupaZwartosciami(g, Fparametry, Fodsetki, Fkatalog);
+            const TgrupaIni grupa = GrupaZwartosciami(g, Fparametry, Fodsetki, Fkatalog, tekst);
             siatka->BudujGrid(grupa);
             SzerokoscOpisow(siatka, grupa);
         }
@@ -896,29 +1130,26 @@ void TopisParametry::Laduj()
     const QDate d = check_RO->isChecked() ? ro : QDate::currentDate();
     EdyRokRO->setValue(d.year());
     EdyMscRO->setValue(d.month());
-    if (m & (1 << 9)) {
-        SiatkaUstawowe->BudujGrid(GrupaZwartosciami(9, Fparametry, Fodsetki, Fkatalog));
-        SzerokoscOpisow(SiatkaUstawowe, GrupaZwartosciami(9, Fparametry, Fodsetki, Fkatalog));
-    }
-    if (m & (1 << 10)) {
-        SiatkaPodatkowe->BudujGrid(GrupaZwartosciami(10, Fparametry, Fodsetki, Fkatalog));
-        SzerokoscOpisow(SiatkaPodatkowe, GrupaZwartosciami(10, Fparametry, Fodsetki, Fkatalog));
-    }
+    for (auto [g, siatka] : {std::pair{9, SiatkaUstawowe}, std::pair{10, SiatkaPodatkowe}})
+        if (m & (1 << g)) {
+            const TgrupaIni grupa = GrupaZwartosciami(g, Fparametry, Fodsetki, Fkatalog, tekst);
+            siatka->BudujGrid(grupa);
+            SzerokoscOpisow(siatka, grupa);
+        }
     cbBezUliNapraw->setChecked(Fparametry.OpcjeAdresu.BezUliNapraw);
     cbBezUliPoczta->setChecked(Fparametry.OpcjeAdresu.BezUliPoczta);
     for (int t = 0; t < 3; ++t)
         if ((m & (1 << (6 + t))) && HakiOpcjiWydruku.laduj)
             HakiOpcjiWydruku.laduj(*ListyWydruku[t], t, Fparametry.OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis);
-    RozmiarDoTresci(this);
 }
 
 void TopisParametry::Przyjmij()
 {
     const int m = Fmaska == 0 ? 8191 : Fmaska;
     const auto zSiatki = [this](TiniGrid* s, int g) {
-        TgrupaIni grupa = GrupaZwartosciami(g, Fparametry, Fodsetki, Fkatalog);
+        TgrupaIni grupa = GrupaZwartosciami(g, Fparametry, Fodsetki, Fkatalog, Fpodstawa.tekst);
         s->WydajDane(grupa);
-        GrupaDoZmiennych(g, grupa, Fparametry, Fodsetki, Fkatalog);
+        GrupaDoZmiennych(g, grupa, Fparametry, Fodsetki, Fkatalog, Fpodstawa.tekst);
     };
     for (int g : {1, 2, 3, 11, 13})
         if (m & (1 << g))
@@ -946,15 +1177,28 @@ void TopisParametry::Przyjmij()
     for (int t = 0; t < 3; ++t)
         if ((m & (1 << (6 + t))) && HakiOpcjiWydruku.wydaj)
             Fparametry.OpcjeWydrukuList[static_cast<size_t>(t)].UkladLis = HakiOpcjiWydruku.wydaj(*ListyWydruku[t], t);
-    ParametryIO(Fbaza, Fparametry, Fodsetki, Fkatalog, m, true);
+    try {
+        const QString zapisany = ZapiszParametry(Fbaza, Fparametry, Fodsetki, Fkatalog, Fpodstawa);
+        Fpodstawa = PodstawaParametrow(zapisany, Fparametry, Fodsetki, Fkatalog, m);
+    } catch (const EKonfliktParametrow& e) {
+        // The base becomes what is stored now (as its own variables made
+        // it); the pages show that with the clerk's changes that met none.
+        TparametryPlac p = Fparametry;
+        TodsetkiPlac o = Fodsetki;
+        TkatalogSkladnikow k = Fkatalog;
+        CzytajGrupy(e.Teraz, m, p, o, k);
+        Fpodstawa = PodstawaParametrow(e.Teraz, p, o, k, m);
+        CzytajGrupy(e.Widok, m, Fparametry, Fodsetki, Fkatalog);
+        Pokaz();
+        throw;
+    }
 }
 
 int OknoParametrow(QWidget* wlasciciel, TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska,
                    const QString& tytul, const Tuzytkownik& uzytkownik)
 {
     TopisParametry okno(wlasciciel, baza, p, odsetki, katalog, maska, tytul, uzytkownik);
-    CzytajParametry(baza, p, odsetki, katalog);
-    okno.Laduj();
+    okno.Laduj(CzytajParametry(baza, p, odsetki, katalog));
     QString odp;
     if (NastepnaOdpowiedz(QStringLiteral("parametry"), odp))
         QTimer::singleShot(0, &okno, [&] { (KodOdpowiedzi(odp) == mrOK ? okno.OK : okno.Anuluj)->click(); });
@@ -1050,8 +1294,9 @@ void KopiujParametry(QWidget* wlasciciel, TModulBazy& baza, const TparametryPlac
             sekcje = sekcje.mid(0, 10);
             zaznaczone = zaznaczone.mid(0, 10);
         }
-        const QString nowy = PolaczZestawy(baza.Dok_WydajTT_Param(zrodlo), baza.Dok_WydajTT_Param(cel), sekcje, zaznaczone);
-        baza.Dok_LadujTT_Param(cel, nowy);
+        // The sections left unticked keep what the target holds at the write.
+        const QString tekstZrodla = baza.Dok_WydajTT_Param(zrodlo);
+        baza.Dok_ZmienTT_Param(cel, [&](const QString& teraz) { return PolaczZestawy(tekstZrodla, teraz, sekcje, zaznaczone); });
         Komunikat(QStringLiteral("Wykonano operację kopiowania."));
         okno.accept();
     });

@@ -4,6 +4,7 @@
 // the parameters dialog; three stored sets (main, spare, model).
 #include "domain/ParametryPlac.h"
 #include "domain/Skladniki.h"
+#include "framework/core/Bledy.h"
 #include "framework/core/DataSeryjna.h"
 #include "framework/core/DefinicjeIni.h"
 
@@ -61,12 +62,53 @@ QList<int> LataProgow(const TparametryPlac& p, const QString& tekstZestawu);
 // bind, and names the stored set in use (main or spare); odsetki the
 // installation's interest tables groups 9 and 10 bind; katalog the
 // installation's pay-component catalogue group 13 binds. Reading never writes;
-// writing stores the set only when its text changed. baza: the installation's
-// technical database module, which keeps the sets.
+// a number stored outside its item's bounds (past the dialog, in the raw
+// editor of the documents) is not used: it reads as a missing key. Writing
+// puts the groups' values whole onto the set as stored at that moment (read
+// and written in one transaction) and stores it only when its text changed;
+// a year's amount not typed stays absent. baza: the installation's technical
+// database module, which keeps the sets.
 void ParametryIO(TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, int maska, bool zapis);
 // Reads every group of the set in use; a failure passes on with the text
-// saying the work cannot go on.
-void CzytajParametry(TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog);
+// saying the work cannot go on. Returns the stored text the values come from.
+QString CzytajParametry(TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog);
+
+// What a later write of the mask's groups is measured against: the set's
+// stored text when the values were shown, and the text the variables then
+// made of it. Several workstations share the sets: a write stores only what
+// the variables hold differently since.
+struct TpodstawaParametrow {
+    int maska = 0;
+    bool zapasowy = false; // the spare set (else the main one)
+    QString tekst;
+    QString wlasny;
+};
+// The base of the variables as they are, on the stored text given.
+TpodstawaParametrow PodstawaParametrow(const QString& tekst, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
+                                       int maska);
+// Reads the mask's groups of the set in use into the variables and gives their base.
+TpodstawaParametrow CzytajPodstaweParametrow(TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
+                                             int maska);
+
+// A write refused: values changed here were changed meanwhile, to other
+// values, on another workstation. Nothing was stored.
+class EKonfliktParametrow : public EBladBazy {
+public:
+    EKonfliktParametrow(const QString& komunikat, QString teraz, QString widok)
+        : EBladBazy(komunikat), Teraz(std::move(teraz)), Widok(std::move(widok))
+    {
+    }
+    QString Teraz; // the set as stored now
+    QString Widok; // the same with this workstation's changes that met no other
+};
+// Stores the values of the base's groups that the variables hold differently
+// than when the base was taken, onto the set as stored now, read and written
+// in one transaction; every other value stays as stored. A value changed both
+// here and, since the base, to another value elsewhere refuses the whole
+// write (EKonfliktParametrow naming each). The variables of the groups then
+// hold what is stored; returns that text.
+QString ZapiszParametry(TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog,
+                        const TpodstawaParametrow& podstawa);
 
 // The merge of the copy dialog: the target text rebuilt section by section in
 // the order given; ticked sections from the source, the others kept (or taken
@@ -114,11 +156,19 @@ public:
     QPushButton* OK;
     QPushButton* Anuluj;
 
-    // The variables into the controls, and back (OK).
+    // The variables into the controls, the stored text they came from
+    // (read now when not given) the base of the write; and back (OK): only
+    // what the clerk changed is stored. A write refused for another
+    // workstation's change shows the stored values with the clerk's other
+    // changes, the base then what is stored, and passes the refusal on.
     void Laduj();
+    void Laduj(const QString& tekstZestawu);
     void Przyjmij();
+    const TpodstawaParametrow& Podstawa() const { return Fpodstawa; }
 
 private:
+    TpodstawaParametrow Fpodstawa;
+    void Pokaz();
     // A new tab: the returned widget takes the page's content, the tab's own
     // page (StronaGrupy) scrolls it when the screen is too low.
     QWidget* Strona(const QString& tytul, int grupa);

@@ -4,6 +4,7 @@
 
 #include "../framework_ui/HakiTestowe.h"
 #include "Podmiana.h"
+#include "../shell/InneStanowisko.h"
 #include "../shell/OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 #include "database/ModulBazy.h"
@@ -273,6 +274,37 @@ TEST_F(OpcjeDrukuZapis, OkStoresTheChoicesAndSavesTheLayoutWithItsSettings)
     EXPECT_EQ(P.OpcjeWydrukuList[1].LewyMarg, 17);
     EXPECT_EQ(P.OpcjeWydrukuList[1].NumFontu, 2);
     EXPECT_EQ(P.OpcjeWydrukuList[1].Nstempla, nstempla);
+}
+
+// While the print dialog is open another workstation stores a height for the
+// economical layout; this clerk changes its margin alone: both are stored,
+// and the firm's parameters hold them.
+TEST_F(OpcjeDrukuZapis, APrintOptionStoredMeanwhileOnAnotherWorkstationStays)
+{
+    TinneStanowisko inne;
+    QTimer::singleShot(0, [&] {
+        auto* f = dynamic_cast<TLisDruFor*>(QApplication::activeModalWidget());
+        if (!f)
+            return;
+        TparametryPlac p = DomyslneParametryPlac();
+        TodsetkiPlac o;
+        TkatalogSkladnikow k;
+        ParametryIO(*inne.modul, p, o, k, 128, false);
+        p.OpcjeWydrukuList[1].Wysokosc = 140;
+        ParametryIO(*inne.modul, p, o, k, 128, true);
+        f->rbOszcze->setChecked(true);
+        f->EdyLewyMarg->setValue(17);
+        f->BtnDrukuj->click();
+    });
+    ASSERT_TRUE(PokazOpcjeDrukuListy(nullptr, ModulBazyTestuLubNic(), P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(),
+                                     FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja().Ustawienia(), wybor,
+                                     QStringLiteral("Płace 03/2025"), data));
+    EXPECT_TRUE(Skrypt().bledy.isEmpty()) << OstatniBlad().toStdString();
+    TparametryPlac zapisane = DomyslneParametryPlac();
+    ParametryIO(ModulBazyTestu(), zapisane, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), 128, false);
+    EXPECT_EQ(zapisane.OpcjeWydrukuList[1].LewyMarg, 17);
+    EXPECT_EQ(zapisane.OpcjeWydrukuList[1].Wysokosc, 140);
+    EXPECT_EQ(P.OpcjeWydrukuList[1].Wysokosc, 140);
 }
 
 // The parameters dialog's "Wydruk listy" page with the lists the installer

@@ -2,6 +2,7 @@
 #include "DzisTestowy.h"
 #include "EkranMinimalny.h"
 #include "FalszywaPomoc.h"
+#include "InneStanowisko.h"
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 
@@ -11,7 +12,9 @@
 #include "domain/Skladniki.h"
 #include "domain/Ubezpieczenia.h"
 #include "framework/core/Bledy.h"
+#include "framework/core/FormatyPL.h"
 #include "framework/core/System.h"
+#include "framework/core/Zaokraglanie.h"
 #include "framework/core/Teksty.h"
 #include "framework/core/VirIni.h"
 #include "framework/core/Zaokraglanie.h"
@@ -85,6 +88,55 @@ int Wiersz(const TiniGrid* s, const QString& klucz)
         if (s->WydajOpis(i).Klucz == klucz)
             return i;
     return -1;
+}
+
+// A value typed into a grid box, as the clerk types it.
+void Wpisz(TiniGrid* s, const QString& klucz, double v)
+{
+    TopisIni o = s->WydajOpis(klucz);
+    ASSERT_FALSE(o.Klucz.isEmpty()) << klucz.toStdString();
+    o.FloParam = v;
+    s->NotujWart(o);
+}
+
+// The keys ("section/key=value") in which two stored sets differ.
+QStringList RozneKlucze(const QString& a, const QString& b)
+{
+    const TvirIni x(zTekstuIni, a), y(zTekstuIni, b);
+    QStringList sekcje, inne, wynik;
+    x.ReadSections(sekcje);
+    y.ReadSections(inne);
+    sekcje += inne;
+    sekcje.removeDuplicates();
+    for (const QString& s : sekcje) {
+        QStringList klucze;
+        x.ReadSection(s, klucze);
+        y.ReadSection(s, inne);
+        klucze += inne;
+        klucze.removeDuplicates();
+        for (const QString& k : klucze) {
+            const QString v = y.ValueExists(s, k) ? y.ReadString(s, k, QString()) : QStringLiteral("(brak)");
+            if (x.ValueExists(s, k) != y.ValueExists(s, k) || x.ReadString(s, k, QString()) != v)
+                wynik << s + u'/' + k + u'=' + v;
+        }
+    }
+    wynik.sort();
+    return wynik;
+}
+
+// The year keys of "Stałe płacowe" stored as 0: a year left as shown stores nothing.
+QStringList ZeroweLata(const QString& tekst)
+{
+    const TvirIni ini(zTekstuIni, tekst);
+    QStringList klucze, zera;
+    ini.ReadSection(SekcjaGrupy(1), klucze);
+    for (const QString& k : klucze) {
+        bool rok = false;
+        k.left(4).toInt(&rok);
+        if (rok && StrNaFlo(ini.ReadString(SekcjaGrupy(1), k, QString()), 0) <= 0)
+            zera << k;
+    }
+    return zera;
 }
 
 } // namespace
@@ -726,4 +778,170 @@ TEST_F(ParametryTest, AYearWithoutBracketsShowsTheYearBeforesAndStoresNothingUnt
     P.ProgiPodatku.clear();
     CzytajParametry(ModulBazyTestu(), P, O, K);
     EXPECT_EQ(P.ProgiPodatku.count(2027), 0u);
+}
+
+// Two clerks confirm the parameters on two workstations of one data folder:
+// A types 2027's minimum wage and confirms; B, whose dialog opened before,
+// confirms after, with a change of its own or none. A's value stays, B's own
+// change is stored, nothing else changes and no year left as shown is stored.
+TEST_F(ParametryTest, TwoWorkstationsConfirmingTheParametersLoseNothing)
+{
+    const TdzisTestowy dzis(QDate(2026, 12, 16));
+    const QString poczatek = Zestaw(TparamIni::WartosciIni);
+    const QString min27 = KluczStalejRoku(TstalaRoku::MiniWynagr, 2027);
+    const struct {
+        const char* przypadek;
+        int grupa; // B's page; 0: nothing changed
+        QString klucz;
+        double wartosc;
+    } przypadki[] = {
+        {"nothing changed", 0, QString(), 0},
+        {"the same value", 1, min27, 5000.00},
+        {"another value of the same year", 1, KluczStalejRoku(TstalaRoku::SredWyn30k, 2027), 300000.00},
+        {"a value of another year", 1, KluczStalejRoku(TstalaRoku::PrognozaSW, 2026), 9999.99},
+        {"a value of another group", 2, KluczSchematu(QStringLiteral("FunduPracy"), 1), 2.3},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.przypadek);
+        modul->Dok_LadujTT_Param(TparamIni::WartosciIni, poczatek);
+        TinneStanowisko b;
+        TparametryPlac pb = DomyslneParametryPlac();
+        TodsetkiPlac ob;
+        TkatalogSkladnikow kb;
+        TopisParametry oknoB(nullptr, *b.modul, pb, ob, kb, 0, QString(), FirmaTestu().Uzytkownik());
+        CzytajParametry(*b.modul, pb, ob, kb);
+        oknoB.Laduj();
+        {
+            P = DomyslneParametryPlac();
+            TopisParametry oknoA(nullptr, ModulBazyTestu(), P, O, K, 2, QString(), FirmaTestu().Uzytkownik());
+            CzytajParametry(ModulBazyTestu(), P, O, K);
+            oknoA.Laduj();
+            Wpisz(oknoA.Siatki[1], min27, 5000.00);
+            oknoA.Przyjmij();
+        }
+        if (c.grupa != 0)
+            Wpisz(oknoB.Siatki[static_cast<size_t>(c.grupa)], c.klucz, c.wartosc);
+        EXPECT_NO_THROW(oknoB.Przyjmij());
+        EXPECT_TRUE(Skrypt().bledy.isEmpty()) << OstatniBlad().toStdString();
+
+        const QString tekst = Zestaw(TparamIni::WartosciIni);
+        QStringList zmienione = {SekcjaGrupy(1) + u'/' + min27 + QStringLiteral("=5000")};
+        if (c.grupa != 0 && c.klucz != min27)
+            zmienione << SekcjaGrupy(c.grupa) + u'/' + c.klucz + u'=' + FloNaStr(c.wartosc, true);
+        zmienione.sort();
+        EXPECT_EQ(RozneKlucze(poczatek, tekst), zmienione);
+        EXPECT_EQ(ZeroweLata(tekst), QStringList());
+        TparametryPlac wynik = DomyslneParametryPlac();
+        TodsetkiPlac o;
+        TkatalogSkladnikow k;
+        CzytajParametry(ModulBazyTestu(), wynik, o, k);
+        EXPECT_DOUBLE_EQ(StalaOkresu(wynik, TstalaRoku::MiniWynagr, IndeksMiesiaca(2027, 1)), 5000.00);
+        // B's own parameters hold what is stored now, A's value too.
+        EXPECT_DOUBLE_EQ(StalaOkresu(pb, TstalaRoku::MiniWynagr, IndeksMiesiaca(2027, 1)), 5000.00);
+    }
+}
+
+// Both clerks change 2027's minimum wage, to different values: the later OK
+// is refused with the message naming the value, nothing is written, and the
+// dialog stays open showing what is stored with the clerk's other change
+// kept; confirmed again, that change is stored and the other clerk's value stays.
+TEST_F(ParametryTest, AValueChangedOnTwoWorkstationsIsRefusedAndTheDialogShowsWhatIsStored)
+{
+    const TdzisTestowy dzis(QDate(2026, 12, 16));
+    const QString min27 = KluczStalejRoku(TstalaRoku::MiniWynagr, 2027);
+    TinneStanowisko b;
+    TparametryPlac pb = DomyslneParametryPlac();
+    TodsetkiPlac ob;
+    TkatalogSkladnikow kb;
+    QString poA, poOdmowie;
+    bool otwarte = false;
+    double pokazana = 0, koszt = 0;
+    WDialogu<TopisParametry>([&](TopisParametry* o) {
+        {
+            TopisParametry a(nullptr, ModulBazyTestu(), P, O, K, 2, QString(), FirmaTestu().Uzytkownik());
+            CzytajParametry(ModulBazyTestu(), P, O, K);
+            a.Laduj();
+            Wpisz(a.Siatki[1], min27, 5000.00);
+            a.Przyjmij();
+        }
+        poA = Zestaw(TparamIni::WartosciIni);
+        Wpisz(o->Siatki[1], min27, 5100.00);
+        Wpisz(o->Siatki[1], QStringLiteral("KosztUzys1"), 300.00);
+        o->OK->click();
+        poOdmowie = Zestaw(TparamIni::WartosciIni);
+        otwarte = o->isVisible();
+        pokazana = o->Siatki[1]->WydajOpis(min27).FloParam;
+        koszt = o->Siatki[1]->WydajOpis(QStringLiteral("KosztUzys1")).FloParam;
+        QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+        EXPECT_TRUE(o->grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/OpisParametry_odmowa.png")));
+        o->OK->click();
+    });
+    PokazParametry(nullptr, *b.modul, pb, ob, kb, FirmaTestu().Uzytkownik(), 2);
+
+    ASSERT_EQ(Skrypt().bledy.size(), 1);
+    const QString m = Skrypt().bledy[0];
+    EXPECT_TRUE(m.startsWith(QStringLiteral("Rekord zmieniony przez innego użytkownika"))) << m.toStdString();
+    for (const QString& czesc : {QStringLiteral("Stałe płacowe"), QStringLiteral("Stałe płacowe – RÓŻNE WYNAGRODZENIA na rok: 2027 – Minimalne wynagrodzenie"), QStringLiteral("Minimalne wynagrodzenie"),
+                                 QString(QStringLiteral("[") + min27 + u']'), QStringLiteral("zapisano: 5.000,00"), QStringLiteral("tutaj: 5.100,00"),
+                                 QStringLiteral("Nie zapisano żadnej zmiany.")})
+        EXPECT_TRUE(m.contains(czesc)) << czesc.toStdString() << " in " << m.toStdString();
+    EXPECT_FALSE(m.contains(QStringLiteral("KosztUzys1"))) << "changed here alone";
+    EXPECT_EQ(poOdmowie, poA) << "the refused OK wrote nothing";
+    EXPECT_TRUE(otwarte);
+    EXPECT_DOUBLE_EQ(pokazana, 5000.00);
+    EXPECT_DOUBLE_EQ(koszt, 300.00);
+
+    TparametryPlac wynik = DomyslneParametryPlac();
+    TodsetkiPlac o;
+    TkatalogSkladnikow k;
+    CzytajParametry(ModulBazyTestu(), wynik, o, k);
+    EXPECT_DOUBLE_EQ(StalaOkresu(wynik, TstalaRoku::MiniWynagr, IndeksMiesiaca(2027, 1)), 5000.00);
+    EXPECT_DOUBLE_EQ(wynik.KosztUzys1, 300.00);
+    EXPECT_EQ(RozneKlucze(poA, Zestaw(TparamIni::WartosciIni)), QStringList{QStringLiteral("StałePłacowe/KosztUzys1=300")});
+}
+
+// A value typed past the dialog's bounds in the raw editor of the documents is
+// not used: a year's amount then takes what the year would without it (the
+// Labour Fund threshold of January 2027 is 2026's minimum wage), a rate reads
+// as missing, and the page names the stored value; an OK leaves it as stored.
+TEST_F(ParametryTest, AValueStoredOutsideTheDialogsBoundsIsNotUsedAndIsNamedOnItsPage)
+{
+    const TdzisTestowy dzis(QDate(2027, 1, 15));
+    const QString min27 = KluczStalejRoku(TstalaRoku::MiniWynagr, 2027);
+    const QString fp1 = KluczSchematu(QStringLiteral("FunduPracy"), 1);
+    const struct {
+        const char* zapisana;
+        const char* pokazana;
+    } przypadki[] = {{"1e12", "1.000.000.000.000,00"}, {"-4900", "-4.900,00"}};
+    const QString poczatek = Zestaw(TparamIni::WartosciIni);
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.zapisana);
+        TvirIni ini(zTekstuIni, poczatek);
+        ini.WriteString(SekcjaGrupy(1), min27, QString::fromLatin1(c.zapisana));
+        ini.WriteString(SekcjaGrupy(2), fp1, QStringLiteral("250"));
+        modul->Dok_LadujTT_Param(TparamIni::WartosciIni, ini.XtrescIni());
+        const QString zapisany = Zestaw(TparamIni::WartosciIni);
+        P = DomyslneParametryPlac();
+        CzytajParametry(ModulBazyTestu(), P, O, K);
+        EXPECT_DOUBLE_EQ(StalaOkresu(P, TstalaRoku::MiniWynagr, IndeksMiesiaca(2027, 1)), 4806.00);
+        EXPECT_TRUE(FunduszPracyNalezny(P.StaleRoczne, IndeksMiesiaca(2027, 1), 4900.00));
+        EXPECT_FALSE(FunduszPracyNalezny(P.StaleRoczne, IndeksMiesiaca(2027, 1), 4805.99));
+        EXPECT_DOUBLE_EQ(P.SchematyPlacowe[1].spFunduPracy, 0);
+
+        TopisParametry okno(nullptr, ModulBazyTestu(), P, O, K, 2 | 4, QString(), FirmaTestu().Uzytkownik());
+        okno.Laduj();
+        const TopisIni m = okno.Siatki[1]->WydajOpis(min27);
+        EXPECT_DOUBLE_EQ(m.FloParam, 4806.00) << "what the year takes";
+        EXPECT_TRUE(m.naEkranie.contains(QStringLiteral("[ zapisana wartość %1 poza zakresem – nieużywana ]").arg(QString::fromUtf8(c.pokazana))))
+            << m.naEkranie.toStdString();
+        EXPECT_TRUE(okno.Siatki[2]->WydajOpis(fp1).naEkranie.contains(QStringLiteral("[ zapisana wartość 250 poza zakresem – nieużywana ]")));
+        EXPECT_FALSE(okno.Siatki[1]->WydajOpis(KluczStalejRoku(TstalaRoku::MiniWynagr, 2026)).naEkranie.contains(QStringLiteral("zakresem")));
+        if (c.pokazana[0] == '1') {
+            okno.show();
+            QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+            EXPECT_TRUE(okno.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/OpisParametry_poza_zakresem.png")));
+        }
+        okno.Przyjmij();
+        EXPECT_EQ(Zestaw(TparamIni::WartosciIni), zapisany) << "left as shown, nothing is written";
+    }
 }
