@@ -15,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -276,6 +277,24 @@ TEST_F(Pisownia, DodanieDoSlownikaZdejmujeZnakIZapisujeListe)
     trzeci.Redyt->SprawdzajPisownie(true);
     EXPECT_EQ(Zaznaczone(*trzeci.Redyt), QStringList{"zasilek"});
     EXPECT_TRUE(Skrypt().pokazane.empty());
+    EXPECT_TRUE(Skrypt().bledy.isEmpty());
+}
+
+// A list that cannot be written is reported; the word stays unknown.
+TEST_F(Pisownia, NiezapisanaListaZostawiaSlowoZaznaczone)
+{
+    const QString brak = katalog.filePath("brak");
+    TfolderProgramuTestu bezFolderu(brak);
+    Tekst({QStringLiteral("Moduł zorvantowy.")});
+    R().SprawdzajPisownie(true);
+    ASSERT_EQ(Zaznaczone(R()), QStringList{"zorvantowy"});
+    QMenu* m = MenuSlowa(QStringLiteral("zorvantowy"));
+    ASSERT_NE(m, nullptr);
+    m->findChild<QAction*>(QStringLiteral("AkcjaDodajDoSlownika"))->trigger();
+    m->close();
+    EXPECT_TRUE(OstatniBlad().contains(QLatin1String(NazwaSlownikaUzytkownika))) << OstatniBlad().toStdString();
+    EXPECT_EQ(Zaznaczone(R()), QStringList{"zorvantowy"});
+    EXPECT_FALSE(QFileInfo::exists(brak));
 }
 
 // The switch is the editors' own option: boards share it, as they share the
