@@ -1,17 +1,18 @@
 // The editor's spelling check under a long document: a 10 000-line list print
 // (person, post, pay component, amount, remark; every 25th remark misspelt)
 // written by the builder into an editor window and shown, with the check on.
-// Its floor, in the same run and in alternating rounds, is the same window
-// showing the same document the same way with the check off: the only
-// difference is the check. Timed from the writing until the document is laid
-// out whole and the window drawn, with (on) every word on the screen judged
-// and marked; then, apart, the same windows paged through to the end, every
-// page drawn (so every word of the list judged and every misspelt one
-// marked). Each "on" round starts with the verdict cache empty, so every word
-// is asked of the dictionary again; the dictionary itself is read once before
-// the rounds (its time printed apart). Checked each round: the same text and
-// RTF in both windows, on each page drawn the misspelt remarks it shows
-// marked and nothing else, no mark with the check off.
+// Its floor, in the same run and in alternating rounds (every other round it
+// goes first), is the same window showing the same document the same way
+// with the check off: the only difference is the check. Timed from the
+// writing until the document is laid out whole and the window drawn, with
+// (on) every word on the screen judged and marked; then, apart, the same
+// windows paged through to the end, every page drawn (so every word of the
+// list judged and every misspelt one marked). Each "on" round starts with the
+// verdict cache empty, so every word is asked of the dictionary again; the
+// dictionary itself is read once before the rounds (its time printed apart).
+// Checked each round: the same text and RTF in both windows, on each page
+// drawn the misspelt remarks it shows marked and nothing else, no mark with
+// the check off.
 #include "dialogs/Edytorek.h"
 #include "dialogs/InstalatorDialogow.h"
 #include "dialogs/MojRichEdit.h"
@@ -194,12 +195,26 @@ void BM_ListaZPisownia(benchmark::State& stan)
         if (!wlaczona.Redyt->Podkreslacz()->Wlaczony())
             Przerwij("sprawdzanie się nie włączyło");
         slownik->ZapomnijWerdykty();
-        double t0 = CzasWatkuMs();
-        const QStringList z = PokazListe(wlaczona);
-        rundy.praca.push_back(CzasWatkuMs() - t0);
-        t0 = CzasWatkuMs();
-        const QStringList bez = PokazListe(wylaczona);
-        rundy.podloga.push_back(CzasWatkuMs() - t0);
+        // Every other round the floor goes first: neither pays for its place.
+        const bool podlogaPierwsza = rundy.praca.size() % 2 == 1;
+        QStringList z, bez;
+        const auto wlaczonaPokaz = [&] {
+            const double t0 = CzasWatkuMs();
+            z = PokazListe(wlaczona);
+            rundy.praca.push_back(CzasWatkuMs() - t0);
+        };
+        const auto wylaczonaPokaz = [&] {
+            const double t0 = CzasWatkuMs();
+            bez = PokazListe(wylaczona);
+            rundy.podloga.push_back(CzasWatkuMs() - t0);
+        };
+        if (podlogaPierwsza) {
+            wylaczonaPokaz();
+            wlaczonaPokaz();
+        } else {
+            wlaczonaPokaz();
+            wylaczonaPokaz();
+        }
         const QTextDocument &a = *wlaczona.Redyt->document(), &b = *wylaczona.Redyt->document();
         if (a.toPlainText() != b.toPlainText() || ZapiszRtf(a) != ZapiszRtf(b))
             Przerwij("okna pokazują inne dokumenty");
@@ -207,12 +222,24 @@ void BM_ListaZPisownia(benchmark::State& stan)
             Przerwij("pierwsza strona bez zaznaczeń");
         SprawdzStrone(wlaczona, z, wylaczona, bez);
 
-        t0 = CzasWatkuMs();
-        const std::vector<Tstrona> sz = Przewin(wlaczona);
-        przewijanie.praca.push_back(CzasWatkuMs() - t0);
-        t0 = CzasWatkuMs();
-        const std::vector<Tstrona> sb = Przewin(wylaczona);
-        przewijanie.podloga.push_back(CzasWatkuMs() - t0);
+        std::vector<Tstrona> sz, sb;
+        const auto wlaczonaPrzewin = [&] {
+            const double t0 = CzasWatkuMs();
+            sz = Przewin(wlaczona);
+            przewijanie.praca.push_back(CzasWatkuMs() - t0);
+        };
+        const auto wylaczonaPrzewin = [&] {
+            const double t0 = CzasWatkuMs();
+            sb = Przewin(wylaczona);
+            przewijanie.podloga.push_back(CzasWatkuMs() - t0);
+        };
+        if (podlogaPierwsza) {
+            wylaczonaPrzewin();
+            wlaczonaPrzewin();
+        } else {
+            wlaczonaPrzewin();
+            wylaczonaPrzewin();
+        }
         if (sz.size() != sb.size())
             Przerwij("inna liczba stron w oknach");
         // Each page again, out of the clock: what it shows against what was marked.
