@@ -36,7 +36,7 @@ constexpr qint64 kPlasterMs = 8;
 constexpr qint64 kNajwiekszyPlikSlow = qint64(16) * 1024 * 1024;
 
 // The dictionaries read in this run, by their affix file: one per files, so
-// every editor shares the verdicts (reading pl_PL takes a tenth of a second
+// every editor shares the verdicts (reading pl_PL takes about 0.15 s
 // and tens of megabytes).
 std::map<QString, std::shared_ptr<TslownikPisowni>>& Slowniki()
 {
