@@ -8,6 +8,7 @@
 #include "dialogs/Kontekst.h"
 #include "dialogs/MojRichEdit.h"
 #include "dialogs/OknoOprogramie.h"
+#include "dialogs/Pisownia.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/DialogiPlikow.h"
 #include "framework/core/FormatyPL.h"
@@ -27,6 +28,7 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -75,7 +77,8 @@ const QString kFiltrRtf = QStringLiteral("Tekst formatowany  (*.rtf)|*.rtf");
 const char* const kFormatowanie[] = {
     "AkcjaLewo", "AkcjaCenter", "AkcjaPrawo", "AkcjaInterlin", "AkcjaPunktuj", "AkcjaBold", "AkcjaItalic",
     "AkcjaUnder", "AkcjaPrzekresl", "AkcjaFont", "AkcjaFontMono", "AkcjaKolor", "AkcjaKolor1", "AkcjaKolorTla",
-    "AkcjaAkapit", "AkcjaTabulat", "AkcjaZawijaj", "AkcjaDodatkowe", "AkcjaDosun", "AkcjaOdsun", "AkcjaPodzial"};
+    "AkcjaAkapit", "AkcjaTabulat", "AkcjaZawijaj", "AkcjaPisownia", "AkcjaDodatkowe", "AkcjaDosun", "AkcjaOdsun",
+    "AkcjaPodzial"};
 
 // The non-blank run of text around a position of a block.
 QString SlowoWpozycji(const QTextCursor& k)
@@ -366,6 +369,7 @@ TEdyrama::TEdyrama(QWidget* rodzic) : QWidget(rodzic)
     Redit->setAcceptDrops(true);
     OstatniKolorTekstu = Qt::black;
     new TwidokLinkow(Redit->document());
+    Redit->UzyjPodkreslacza(new TpodkreslaczPisowni(Redit));
     BudujAkcje();
     PolaczStrzezone(Redit, &QTextEdit::cursorPositionChanged, this, [this] { OdswiezAkcje(); });
     PolaczStrzezone(Redit, &QTextEdit::selectionChanged, this, [this] { OdswiezAkcje(); });
@@ -564,7 +568,9 @@ void TEdyrama::BudujAkcje()
              else
                  Redit->UstalWymiary();
          }},
-        {"AkcjaPisownia", "Sprawdzaj pisownię", {}, [] {}},
+        {"AkcjaPisownia", "Sprawdzaj pisownię", {}, [this] {
+             Redit->SprawdzajPisownie(Akcja(QStringLiteral("AkcjaPisownia"))->isChecked());
+         }},
         {"AkcjaDodatkowe", "&Funkcje dodatkowe", {}, [this] { Dodatkowe(); }},
         {"AkcjaWyslijEmail", "Wyślij e-mail do producenta", {}, [this] {
              if (ModulApli)
@@ -591,14 +597,12 @@ void TEdyrama::BudujAkcje()
     QAction* interlinia = Akcja(QStringLiteral("AkcjaInterlin"));
     connect(interlinia, &QAction::triggered, this, [this, interlinia] { Wykonaj([this, interlinia] { Interlinia(interlinia); }); });
     for (const char* n : {"AkcjaLewo", "AkcjaCenter", "AkcjaPrawo", "AkcjaPunktuj", "AkcjaBold", "AkcjaItalic",
-                          "AkcjaUnder", "AkcjaPrzekresl", "AkcjaZawijaj"})
+                          "AkcjaUnder", "AkcjaPrzekresl", "AkcjaZawijaj", "AkcjaPisownia"})
         Akcja(QString::fromLatin1(n))->setCheckable(true);
-    // Justified alignment is the justify action's; there is no spelling
-    // checker on this platform.
-    for (const char* n : {"AkcjaJustuj", "AkcjaPisownia"}) {
-        Akcja(QString::fromLatin1(n))->setVisible(false);
-        Akcja(QString::fromLatin1(n))->setEnabled(false);
-    }
+    // Justified alignment is the justify action's.
+    Akcja(QStringLiteral("AkcjaJustuj"))->setVisible(false);
+    Akcja(QStringLiteral("AkcjaJustuj"))->setEnabled(false);
+    UstawDostepnoscPisowni();
     Akcja(QStringLiteral("AkcjaWazneInfo"))->setVisible(static_cast<bool>(HakWaznychInformacji));
 }
 
@@ -653,10 +657,22 @@ void TEdyrama::RamaXnaStylEdycji(TMojRedit* r)
         Akcja(QString::fromLatin1(n))->setVisible(archiwum);
         Akcja(QString::fromLatin1(n))->setEnabled(archiwum);
     }
-    for (const char* n : {"AkcjaJustuj", "AkcjaPisownia"}) {
-        Akcja(QString::fromLatin1(n))->setVisible(false);
-        Akcja(QString::fromLatin1(n))->setEnabled(false);
-    }
+    Akcja(QStringLiteral("AkcjaJustuj"))->setVisible(false);
+    Akcja(QStringLiteral("AkcjaJustuj"))->setEnabled(false);
+    UstawDostepnoscPisowni();
+}
+
+void TEdyrama::UstawDostepnoscPisowni()
+{
+    // Without the dictionary the action says which package brings it; no
+    // message at every start.
+    FslownikPisowni = TslownikPisowni::Dostepny();
+    QAction* a = Akcja(QStringLiteral("AkcjaPisownia"));
+    a->setEnabled(FslownikPisowni && !Redit->FstylNotatnik);
+    a->setToolTip(FslownikPisowni ? a->text()
+                                  : QStringLiteral("Brak słownika polskiego: zainstaluj pakiet ") +
+                                        QLatin1String(PakietSlownikaPisowni));
+    a->setChecked(FslownikPisowni && Redit->Pisownia());
 }
 
 void TEdyrama::RamaXnaNowaEdycja(TMojRedit*) {}
@@ -716,6 +732,9 @@ void TEdyrama::OdswiezAkcje()
     Akcja(QStringLiteral("AkcjaDelete"))->setEnabled(zaznaczenie && !tylkoOdczyt);
     Akcja(QStringLiteral("AkcjaWklej"))->setEnabled(!tylkoOdczyt && Redit->canPaste());
     Akcja(QStringLiteral("AkcjaZapisz"))->setEnabled(d->isModified());
+    // The switch may be shared with other editors (the boards').
+    Redit->StosujPisownie();
+    Akcja(QStringLiteral("AkcjaPisownia"))->setChecked(FslownikPisowni && Redit->Pisownia());
     if (!Redit->FstylNotatnik) {
         const Qt::Alignment a = k.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
         const bool obustronnie = (a & Qt::AlignJustify) == Qt::AlignJustify;
@@ -1024,6 +1043,77 @@ void TEdyrama::Dodatkowe()
     WybierzKontekst(f, linie, 0, 420, 8, 0, Redit, opis, kod);
 }
 
+// ------------------------------------------------------------------ spelling
+bool TEdyrama::MenuPisowni(const QPoint& punkt, const QPoint& globalny, bool przyKursorze)
+{
+    TpodkreslaczPisowni* p = Redit->Podkreslacz();
+    if (!p || !p->Wlaczony())
+        return false;
+    const QTextCursor k = przyKursorze ? Redit->textCursor() : Redit->cursorForPosition(punkt);
+    TslowoTekstu s;
+    if (!p->ZleSlowo(k, s))
+        return false;
+    const int pozycja = k.block().position() + s.od;
+    const QString slowo = k.block().text().mid(s.od, s.dlugosc);
+    auto* menu = new QMenu(Redit);
+    menu->setObjectName(QStringLiteral("MenuPisowni"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const bool zmiany = !Redit->isReadOnly();
+    const QStringList podpowiedzi = p->Slownik()->Podpowiedzi(slowo, 8);
+    for (const QString& nowe : podpowiedzi) {
+        QAction* a = menu->addAction(nowe);
+        a->setEnabled(zmiany);
+        connect(a, &QAction::triggered, this,
+                [this, pozycja, slowo, nowe] { Wykonaj([=, this] { ZamienSlowo(pozycja, slowo, nowe); }); });
+    }
+    if (podpowiedzi.isEmpty())
+        menu->addAction(QStringLiteral("Brak podpowiedzi"))->setEnabled(false);
+    menu->addSeparator();
+    QAction* dodaj = menu->addAction(QStringLiteral("Dodaj do słownika"));
+    dodaj->setObjectName(QStringLiteral("AkcjaDodajDoSlownika"));
+    connect(dodaj, &QAction::triggered, this, [this, slowo] { Wykonaj([=, this] { DodajDoSlownika(slowo); }); });
+    menu->addSeparator();
+    if (MenuKontekstowe) {
+        menu->addActions(MenuKontekstowe->actions());
+    } else {
+        QMenu* standardowe = Redit->createStandardContextMenu();
+        standardowe->setParent(menu, standardowe->windowFlags());
+        menu->addActions(standardowe->actions());
+    }
+    menu->popup(globalny);
+    return true;
+}
+
+void TEdyrama::ZamienSlowo(int pozycja, const QString& slowo, const QString& nowe)
+{
+    QTextDocument* d = Redit->document();
+    if (pozycja < 0 || pozycja + slowo.size() >= d->characterCount())
+        return;
+    QTextCursor k(d);
+    k.setPosition(pozycja);
+    k.setPosition(pozycja + int(slowo.size()), QTextCursor::KeepAnchor);
+    // The text changed while the menu was open: nothing to replace.
+    if (k.selectedText() != slowo)
+        return;
+    // The word keeps the format of its first letter; one step of undo.
+    QTextCursor pierwsza(d);
+    pierwsza.setPosition(pozycja + 1);
+    k.insertText(nowe, pierwsza.charFormat());
+    Redit->setTextCursor(k);
+}
+
+void TEdyrama::DodajDoSlownika(const QString& slowo)
+{
+    TpodkreslaczPisowni* p = Redit->Podkreslacz();
+    if (!p || !p->Slownik())
+        return;
+    p->Slownik()->DodajDoSlownika(slowo);
+    // Every editor sharing the dictionary drops the word's marks.
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* rama = qobject_cast<TEdyrama*>(w))
+            rama->Redit->StosujPisownie();
+}
+
 // -------------------------------------------------- mouse, keys and drops
 void TEdyrama::KlikLinku(const QPoint& punkt)
 {
@@ -1072,6 +1162,13 @@ bool TEdyrama::eventFilter(QObject* o, QEvent* e)
 {
     if (o == Redit && e->type() == QEvent::KeyPress)
         return StrzezWynik(true, [&] { return Klawisz(static_cast<QKeyEvent*>(e)); });
+    if ((o == Redit || o == Redit->viewport()) && e->type() == QEvent::ContextMenu) {
+        auto* m = static_cast<QContextMenuEvent*>(e);
+        const QPoint p = o == Redit ? Redit->viewport()->mapFrom(Redit, m->pos()) : m->pos();
+        if (StrzezWynik(false, [&] { return MenuPisowni(p, m->globalPos(), m->reason() == QContextMenuEvent::Keyboard); }))
+            return true;
+        return QWidget::eventFilter(o, e);
+    }
     if (o != Redit->viewport())
         return QWidget::eventFilter(o, e);
     switch (e->type()) {
@@ -1130,13 +1227,16 @@ QAction* PozycjaZwlasnymTytulem(QAction* a, const QString& t)
     auto* k = new QAction(t, a->parent());
     k->setShortcut(a->shortcut());
     k->setShortcutContext(Qt::WidgetShortcut);
+    k->setCheckable(a->isCheckable());
     QObject::connect(k, &QAction::triggered, a, &QAction::trigger);
-    QObject::connect(a, &QAction::changed, k, [a, k] {
+    const auto kopiuj = [a, k] {
         k->setVisible(a->isVisible());
         k->setEnabled(a->isEnabled());
-    });
-    k->setVisible(a->isVisible());
-    k->setEnabled(a->isEnabled());
+        k->setChecked(a->isChecked());
+        k->setToolTip(a->toolTip());
+    };
+    QObject::connect(a, &QAction::changed, k, kopiuj);
+    kopiuj();
     return k;
 }
 
@@ -1242,6 +1342,7 @@ Tedytorek::Tedytorek(QWidget* wlasciciel) : QMainWindow(wlasciciel, Qt::Window)
     DodajAkcje(MenuKontekst, *Rama,
                {"AkcjaWytnij", nullptr, "AkcjaKopiuj", "AkcjaWklej", nullptr, "AkcjaSzukaj", "AkcjaSzukajDalej",
                 nullptr, "AkcjaPowieksz", "AkcjaPomniejsz"});
+    Rama->MenuKontekstowe = MenuKontekst;
     Redyt->setContextMenuPolicy(Qt::CustomContextMenu);
     PolaczStrzezone(Redyt, &QWidget::customContextMenuRequested, this,
                     [this](const QPoint& p) { MenuKontekst->popup(Redyt->viewport()->mapToGlobal(p)); });

@@ -77,6 +77,9 @@ public:
     QString InfoHlpArchiwumRTF;
     QColor OstatniKolorTekstu;
     TAkcjaWyjust* AkcjaWyjust = nullptr;
+    // The window's own context menu of the document; the menu of a misspelt
+    // word ends with its items (without one, with the control's standard ones).
+    QPointer<QMenu> MenuKontekstowe;
 
     QAction* Akcja(const QString& nazwa) const { return Fakcje.value(nazwa); }
     const QHash<QString, QAction*>& Akcje() const { return Fakcje; }
@@ -104,6 +107,9 @@ public:
     void OtworzPlik(const QString& plik);
     // Enabling and checking that follow the document.
     void OdswiezAkcje();
+    // The spelling action as the dictionary allows: disabled, its tip naming
+    // the package, when there is none.
+    void UstawDostepnoscPisowni();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -132,8 +138,15 @@ private:
     void KolorTekstu();
     void KolorDowolny();
     void KolorTla();
+    // The menu of a misspelt word at the point (the viewport's) or the caret:
+    // the dictionary's proposals, "Dodaj do słownika", then the usual items.
+    // False, nothing shown, when no misspelt word is there.
+    bool MenuPisowni(const QPoint& punkt, const QPoint& globalny, bool przyKursorze);
+    void ZamienSlowo(int pozycja, const QString& slowo, const QString& nowe);
+    void DodajDoSlownika(const QString& slowo);
 
     QHash<QString, QAction*> Fakcje;
+    bool FslownikPisowni = false;
     QString Fszukany;
     bool FszukajWielkosc = false, FszukajSlowa = false;
     QPoint FpunktNacisniecia;

@@ -1,5 +1,6 @@
 #include "dialogs/MojRichEdit.h"
 
+#include "dialogs/Pisownia.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/KodekRtf.h"
 #include "framework/core/Kolory.h"
@@ -20,6 +21,8 @@
 #include <QIODevice>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -196,6 +199,7 @@ void TMojRedit::CzyscEdytor()
     FdrkTrescNag.clear();
     MargDodatk(QMargins());
     document()->setModified(false);
+    StosujPisownie();
     if (XnaStylEdycji)
         XnaStylEdycji(this);
 }
@@ -229,6 +233,8 @@ void TMojRedit::StartEdycji()
     FblokujPokazy = false;
     document()->setModified(false);
     FzmianyGlobal = false;
+    // The switch may have changed in another editor sharing it.
+    StosujPisownie();
     if (XnaNowaEdycja)
         XnaNowaEdycja(this);
     if (XnaNazwePliku)
@@ -955,12 +961,42 @@ void TMojRedit::ZoomPetla()
 
 void TMojRedit::SprawdzajPisownie(bool tak)
 {
-    if (tak == FpisowniaWlaczona)
-        return;
-    // There is no spelling service on this platform: only the switch is kept.
-    FpisowniaWlaczona = tak;
-    if (!tak)
-        UstalWymiary();
+    if (tak != Fwybor->SprawdzajPisownie) {
+        Fwybor->SprawdzajPisownie = tak;
+        if (!tak)
+            UstalWymiary();
+    }
+    StosujPisownie();
+}
+
+void TMojRedit::UzyjPodkreslacza(TpodkreslaczPisowni* p)
+{
+    Fpodkreslacz = p;
+    StosujPisownie();
+}
+
+TpodkreslaczPisowni* TMojRedit::Podkreslacz() const { return Fpodkreslacz; }
+
+void TMojRedit::UzyjWyborow(TwyborEdytora& wybor)
+{
+    Fwybor = &wybor;
+    StosujPisownie();
+}
+
+void TMojRedit::paintEvent(QPaintEvent* e)
+{
+    QTextEdit::paintEvent(e);
+    if (Fpodkreslacz && Fpodkreslacz->Wlaczony())
+        Strzez([&] {
+            QPainter malarz(viewport());
+            Fpodkreslacz->Rysuj(malarz, e->rect());
+        });
+}
+
+void TMojRedit::StosujPisownie()
+{
+    if (Fpodkreslacz)
+        Fpodkreslacz->Wlacz(Fwybor->SprawdzajPisownie && !FstylNotatnik);
 }
 
 // ----------------------------------------------- status, attached controls

@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QMargins>
+#include <QPointer>
 #include <QRect>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -27,6 +28,7 @@ class QComboBox;
 class QIODevice;
 class QPaintDevice;
 class QStatusBar;
+class TpodkreslaczPisowni;
 
 // Font styles as a set of the framework's style flags (fsBold ...).
 using TFontStyles = unsigned;
@@ -134,7 +136,7 @@ public:
     // hands it the session's (UzyjWyborow); never null.
     TwyborEdytora FwyborWlasny;
     TwyborEdytora* Fwybor = &FwyborWlasny;
-    void UzyjWyborow(TwyborEdytora& wybor) { Fwybor = &wybor; }
+    void UzyjWyborow(TwyborEdytora& wybor);
     // Print state, kept here for the printing of the document.
     bool FdrkNumeryStr = false;
     int FdrkFontNagl = 10;
@@ -240,6 +242,13 @@ public:
     void ZoomMinus();
     void ZoomPetla();
     void SprawdzajPisownie(bool tak);
+    // The spelling check's switch, kept with the page setup's (Fwybor).
+    bool Pisownia() const { return Fwybor->SprawdzajPisownie; }
+    // The marks of a window's document: its view's checker (none headless).
+    void UzyjPodkreslacza(TpodkreslaczPisowni* p);
+    TpodkreslaczPisowni* Podkreslacz() const;
+    // The checker follows the switch: on only in formatted-text mode.
+    void StosujPisownie();
 
     // --------------------------------------------- status, attached controls
     void PrzypiszElementy(QComboBox* cbFont, QComboBox* cbRozmiar, QStatusBar* sbStatus);
@@ -261,6 +270,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // The text, then the spelling marks over it.
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     QComboBox* FcbFontName = nullptr;
@@ -269,7 +280,7 @@ private:
     QTextCursor Fkursor;
     int FzoomProc = 100;
     QImage FurzadzenieZoom;
-    bool FpisowniaWlaczona = false;
+    QPointer<TpodkreslaczPisowni> Fpodkreslacz;
 
     QTextCursor& K();
     void Oddaj();

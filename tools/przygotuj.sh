@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 PAKIETY=(g++ cmake ninja-build ccache pkg-config qt6-base-dev libqt6sql6-sqlite libgl-dev
          libsqlite3-dev libgtest-dev libbenchmark-dev fonts-liberation2 fonts-dejavu-core locales poppler-utils
-         libxml2-dev qt6-translations-l10n xvfb xdotool openbox hunspell hunspell-pl
+         libxml2-dev qt6-translations-l10n xvfb xdotool openbox hunspell hunspell-pl libhunspell-dev
          libxkbcommon-x11-dev libxkbcommon-dev libxcb1-dev)
 
 brakuje=()

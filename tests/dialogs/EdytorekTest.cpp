@@ -217,14 +217,17 @@ TEST_F(Edytorek, TrybTekstowyChowaFormatowanie)
     EXPECT_FALSE(A("AkcjaBold")->isEnabled());
     EXPECT_FALSE(e->Rama->AkcjaWyjust->isVisible());
     EXPECT_FALSE(A("AkcjaZapiszArch")->isVisible());
+    EXPECT_FALSE(A("AkcjaPisownia")->isVisible());
+    EXPECT_FALSE(A("AkcjaPisownia")->isEnabled());
     r.FstylNotatnik = false;
     r.CzyscEdytor();
     EXPECT_TRUE(e->MenuFormat->menuAction()->isVisible());
     EXPECT_FALSE(e->Pasek1->isHidden());
     EXPECT_TRUE(A("AkcjaBold")->isVisible());
     EXPECT_TRUE(A("AkcjaZapiszArch")->isVisible());
-    for (const char* n : {"AkcjaPisownia", "AkcjaJustuj"})
-        EXPECT_FALSE(A(n)->isVisible()) << n;
+    EXPECT_FALSE(A("AkcjaJustuj")->isVisible());
+    EXPECT_TRUE(A("AkcjaPisownia")->isVisible()) << "the spelling check is offered in formatted text";
+    EXPECT_TRUE(A("AkcjaPisownia")->isEnabled());
     EXPECT_TRUE(A("AkcjaZegar")->isVisible());
     EXPECT_EQ(A("AkcjaWyslijEmail")->text(), "Wyślij e-mail do producenta");
 }
