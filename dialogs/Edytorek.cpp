@@ -569,7 +569,16 @@ void TEdyrama::BudujAkcje()
                  Redit->UstalWymiary();
          }},
         {"AkcjaPisownia", "Sprawdzaj pisownię", {}, [this] {
-             Redit->SprawdzajPisownie(Akcja(QStringLiteral("AkcjaPisownia"))->isChecked());
+             const bool wlacz = Akcja(QStringLiteral("AkcjaPisownia"))->isChecked();
+             Redit->SprawdzajPisownie(wlacz);
+             // A dictionary found but unreadable is known only once read: the
+             // clerk who asked for the check hears why there is none.
+             if (wlacz && Redit->Podkreslacz() && !Redit->Podkreslacz()->Wlaczony()) {
+                 Redit->SprawdzajPisownie(false);
+                 UstawDostepnoscPisowni();
+                 if (const QString powod = TslownikPisowni::Niedostepny(); !powod.isEmpty())
+                     Komunikat(QStringLiteral("X") + powod);
+             }
          }},
         {"AkcjaDodatkowe", "&Funkcje dodatkowe", {}, [this] { Dodatkowe(); }},
         {"AkcjaWyslijEmail", "Wyślij e-mail do producenta", {}, [this] {
@@ -666,12 +675,11 @@ void TEdyrama::UstawDostepnoscPisowni()
 {
     // Without the dictionary the action says which package brings it; no
     // message at every start.
-    FslownikPisowni = TslownikPisowni::Dostepny();
+    const QString powod = TslownikPisowni::Niedostepny();
+    FslownikPisowni = powod.isEmpty();
     QAction* a = Akcja(QStringLiteral("AkcjaPisownia"));
     a->setEnabled(FslownikPisowni && !Redit->FstylNotatnik);
-    a->setToolTip(FslownikPisowni ? a->text()
-                                  : QStringLiteral("Brak słownika polskiego: zainstaluj pakiet ") +
-                                        QLatin1String(PakietSlownikaPisowni));
+    a->setToolTip(FslownikPisowni ? a->text() : powod);
     a->setChecked(FslownikPisowni && Redit->Pisownia());
 }
 

@@ -19,7 +19,6 @@
 #include <QTextLayout>
 
 #include <hunspell.hxx>
-#include <iconv.h>
 
 #include <algorithm>
 #include <cmath>
@@ -95,21 +94,6 @@ QSet<QString> SlowaZPliku(const QByteArray& bajty)
 QString ZPierwszaMala(const QString& s) { return s.isEmpty() ? s : s.at(0).toLower() + s.mid(1); }
 QString ZPierwszaWielka(const QString& s) { return s.isEmpty() ? s : s.at(0).toUpper() + s.mid(1); }
 
-bool Przekoduj(void* cd, const QByteArray& we, QByteArray& wy)
-{
-    auto* h = static_cast<iconv_t>(cd);
-    iconv(h, nullptr, nullptr, nullptr, nullptr);
-    wy.resize(we.size() * 4 + 8);
-    char* pWe = const_cast<char*>(we.constData());
-    size_t nWe = static_cast<size_t>(we.size());
-    char* pWy = wy.data();
-    size_t nWy = static_cast<size_t>(wy.size());
-    if (iconv(h, &pWe, &nWe, &pWy, &nWy) == static_cast<size_t>(-1) || nWe != 0)
-        return false;
-    wy.resize(wy.size() - static_cast<qsizetype>(nWy));
-    return true;
-}
-
 } // namespace
 
 QStringList& FolderySlownikowPisowni()
@@ -156,13 +140,7 @@ std::vector<TslowoTekstu> SlowaDoSprawdzenia(const QString& tekst)
 // --------------------------------------------------------------- dictionary
 TslownikPisowni::TslownikPisowni(const QString& aff, const QString& dic) : Faff(aff), Fdic(dic) {}
 
-TslownikPisowni::~TslownikPisowni()
-{
-    if (Fdo)
-        iconv_close(static_cast<iconv_t>(Fdo));
-    if (Fz)
-        iconv_close(static_cast<iconv_t>(Fz));
-}
+TslownikPisowni::~TslownikPisowni() = default;
 
 std::shared_ptr<TslownikPisowni> TslownikPisowni::Polski()
 {
@@ -182,10 +160,24 @@ std::shared_ptr<TslownikPisowni> TslownikPisowni::Polski()
     return s;
 }
 
-bool TslownikPisowni::Dostepny()
+bool TslownikPisowni::Dostepny() { return Niedostepny().isEmpty(); }
+
+QString TslownikPisowni::Niedostepny()
 {
     QString aff, dic;
-    return ZnaleziskoSlownika(aff, dic);
+    if (!ZnaleziskoSlownika(aff, dic))
+        return QStringLiteral("Brak słownika polskiego: zainstaluj pakiet ") + QLatin1String(PakietSlownikaPisowni);
+    const auto it = Slowniki().find(aff);
+    if (it != Slowniki().end() && it->second && it->second->Fzaladowany && !it->second->Fhunspell)
+        return QStringLiteral("Słownik polski jest nieczytelny (") + aff +
+               QStringLiteral("): zainstaluj ponownie pakiet ") + QLatin1String(PakietSlownikaPisowni);
+    return {};
+}
+
+bool TslownikPisowni::Czytelny()
+{
+    Laduj();
+    return Fhunspell != nullptr;
 }
 
 QString TslownikPisowni::PlikSlownikaUzytkownika()
@@ -216,22 +208,11 @@ void TslownikPisowni::Laduj()
     Fzaladowany = true;
     CzytajSlowaUzytkownika(PlikSlownikaUzytkownika());
     auto h = std::make_unique<Hunspell>(QFile::encodeName(Faff).constData(), QFile::encodeName(Fdic).constData());
-    const QByteArray kod = QByteArray::fromStdString(h->get_dict_encoding()).trimmed().toUpper();
-    Futf8 = kod == "UTF-8" || kod == "UTF8";
-    if (!Futf8) {
-        // The dictionary's own encoding (pl_PL: ISO8859-2) both ways.
-        const iconv_t d = iconv_open(kod.constData(), "UTF-8");
-        const iconv_t z = iconv_open("UTF-8", kod.constData());
-        if (d == reinterpret_cast<iconv_t>(-1) || z == reinterpret_cast<iconv_t>(-1)) {
-            if (d != reinterpret_cast<iconv_t>(-1))
-                iconv_close(d);
-            if (z != reinterpret_cast<iconv_t>(-1))
-                iconv_close(z);
-            return; // an encoding nobody converts: no dictionary, nothing marked
-        }
-        Fdo = d;
-        Fz = z;
-    }
+    // Words go to the dictionary in its own encoding (pl_PL: ISO8859-2) and
+    // come back from it the same way; one of no page here leaves it unread.
+    Fstrona = StronaKodowaNazwy(QByteArray::fromStdString(h->get_dict_encoding()));
+    if (Fstrona < 0 || Fstrona == KodStrony_UTF16)
+        return;
     Fhunspell = std::move(h);
     // A damaged file answers every word wrong: better no marks than all.
     bool ok = false;
@@ -242,24 +223,15 @@ void TslownikPisowni::Laduj()
 
 QByteArray TslownikPisowni::DoSlownika(const QString& slowo, bool& ok)
 {
-    const QByteArray utf8 = slowo.toUtf8();
-    ok = true;
-    if (Futf8)
-        return utf8;
-    QByteArray wy;
-    ok = Fdo && Przekoduj(Fdo, utf8, wy);
-    return wy;
+    int zastapione = 0;
+    const QByteArray b = KodujBezZamiennikow(slowo, Fstrona, zastapione);
+    ok = zastapione == 0;
+    return b;
 }
 
 QString TslownikPisowni::ZeSlownika(const std::string& bajty)
 {
-    const QByteArray we = QByteArray::fromStdString(bajty);
-    if (Futf8)
-        return QString::fromUtf8(we);
-    QByteArray wy;
-    if (!Fz || !Przekoduj(Fz, we, wy))
-        return QString();
-    return QString::fromUtf8(wy);
+    return DekodujZeStrony(QByteArray::fromStdString(bajty), Fstrona);
 }
 
 bool TslownikPisowni::UzytkownikaZna(const QString& slowo) const
@@ -362,6 +334,8 @@ bool TpodkreslaczPisowni::Wlacz(bool tak)
     }
     if (tak) {
         Fslownik = TslownikPisowni::Polski();
+        if (Fslownik && !Fslownik->Czytelny())
+            Fslownik.reset();
         if (!Fslownik)
             return false;
         Fwersja = Fslownik->Wersja();

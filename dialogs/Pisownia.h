@@ -51,8 +51,14 @@ public:
     // question); null when there are none. The user's word list follows the
     // program folder of the moment.
     static std::shared_ptr<TslownikPisowni> Polski();
-    // Whether the files are there, without reading them.
+    // Whether the check can serve: the files are there and, once read, were
+    // readable (without reading them now).
     static bool Dostepny();
+    // Why it cannot, for the action's tooltip and the clerk who switched the
+    // check on (the package to install); empty when it can.
+    static QString Niedostepny();
+    // The files read (at the first call) into a dictionary that answers.
+    bool Czytelny();
     // The user's word list: NazwaSlownikaUzytkownika in the program folder.
     static QString PlikSlownikaUzytkownika();
 
@@ -87,9 +93,7 @@ private:
     QString Faff, Fdic;
     std::unique_ptr<Hunspell> Fhunspell;
     bool Fzaladowany = false;
-    bool Futf8 = true;
-    void* Fdo = nullptr; // iconv handles, to the dictionary's encoding and back
-    void* Fz = nullptr;
+    int Fstrona = 0; // the dictionary's encoding, a page of StronyKodowe
     QHash<QString, bool> Fwerdykty;
     QSet<QString> FslowaUzytkownika;
     QString FplikUzytkownika;

@@ -48,6 +48,26 @@ const char16_t kGora852[128] = {
     0x00B0, 0x00A8, 0x02D9, 0x0171, 0x0158, 0x0159, 0x25A0, 0x00A0, // F8
 };
 
+// ISO 8859-2: bytes 0x80..0x9F are the C1 controls of the same value.
+const char16_t kGora88592[128] = {
+    0x0080, 0x0081, 0x0082, 0x0083, 0x0084, 0x0085, 0x0086, 0x0087, // 80
+    0x0088, 0x0089, 0x008A, 0x008B, 0x008C, 0x008D, 0x008E, 0x008F, // 88
+    0x0090, 0x0091, 0x0092, 0x0093, 0x0094, 0x0095, 0x0096, 0x0097, // 90
+    0x0098, 0x0099, 0x009A, 0x009B, 0x009C, 0x009D, 0x009E, 0x009F, // 98
+    0x00A0, 0x0104, 0x02D8, 0x0141, 0x00A4, 0x013D, 0x015A, 0x00A7, // A0
+    0x00A8, 0x0160, 0x015E, 0x0164, 0x0179, 0x00AD, 0x017D, 0x017B, // A8
+    0x00B0, 0x0105, 0x02DB, 0x0142, 0x00B4, 0x013E, 0x015B, 0x02C7, // B0
+    0x00B8, 0x0161, 0x015F, 0x0165, 0x017A, 0x02DD, 0x017E, 0x017C, // B8
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, // C0
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, // C8
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, // D0
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, // D8
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, // E0
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, // E8
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, // F0
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, // F8
+};
+
 const char16_t* GornaPolowa(int strona)
 {
     switch (strona) {
@@ -56,6 +76,8 @@ const char16_t* GornaPolowa(int strona)
         return kGora1250;
     case KodStrony_852:
         return kGora852;
+    case KodStrony_ISO88592:
+        return kGora88592;
     default:
         return nullptr;
     }
@@ -77,12 +99,15 @@ const TodwrotnaTablica* OdwrotnaTablica(int strona)
 {
     static const std::unique_ptr<TodwrotnaTablica> t1250 = Odwroc(kGora1250);
     static const std::unique_ptr<TodwrotnaTablica> t852 = Odwroc(kGora852);
+    static const std::unique_ptr<TodwrotnaTablica> t88592 = Odwroc(kGora88592);
     switch (strona) {
     case KodStrony_ANSI:
     case KodStrony_1250:
         return t1250.get();
     case KodStrony_852:
         return t852.get();
+    case KodStrony_ISO88592:
+        return t88592.get();
     default:
         return nullptr;
     }
@@ -91,7 +116,7 @@ const TodwrotnaTablica* OdwrotnaTablica(int strona)
 bool Strona8Bit(int strona)
 {
     return strona == KodStrony_ANSI || strona == KodStrony_1250 || strona == KodStrony_852 ||
-           strona == KodStrony_ASCII;
+           strona == KodStrony_ISO88592 || strona == KodStrony_ASCII;
 }
 
 // The byte of a character in an 8-bit page, or -1.
@@ -517,6 +542,23 @@ QString TekstNaASCII(const QString& tekst, int strona)
 }
 
 QByteArray TekstNa852(const QString& tekst) { return PrzekodujStrone(tekst, KodStrony_1250, KodStrony_852); }
+
+int StronaKodowaNazwy(const QByteArray& nazwa)
+{
+    QByteArray n = nazwa.trimmed().toUpper();
+    n.replace('-', QByteArray()).replace('_', QByteArray());
+    if (n == "UTF8")
+        return KodStrony_UTF8;
+    if (n == "ISO88592" || n == "LATIN2")
+        return KodStrony_ISO88592;
+    if (n == "CP1250" || n == "WINDOWS1250")
+        return KodStrony_1250;
+    if (n == "CP852" || n == "IBM852")
+        return KodStrony_852;
+    if (n == "ASCII" || n == "USASCII")
+        return KodStrony_ASCII;
+    return -1;
+}
 
 QByteArray KodujNaStrone(const QString& tekst, int strona) { return Koduj(tekst, strona, true, nullptr); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Every code-page conversion of the program: Windows-1250 (the "ANSI" page on
-// every machine), DOS Latin-2 (852), US-ASCII (20127), UTF-8 and UTF-16LE,
+// every machine), DOS Latin-2 (852), ISO Latin-2 (28592, the spelling
+// dictionary's), US-ASCII (20127), UTF-8 and UTF-16LE,
 // byte-order marks, and the contents of text files and string lists in those
 // encodings. Bytes of a code page are held as QByteArray and reach files
 // unchanged. Nothing here shows a message.
@@ -15,8 +16,13 @@ enum : int {
     KodStrony_1250 = 1250,
     KodStrony_UTF16 = 1200, // little endian
     KodStrony_ASCII = 20127,
+    KodStrony_ISO88592 = 28592,
     KodStrony_UTF8 = 65001,
 };
+// The page of an encoding's name as other programs write it ("UTF-8",
+// "ISO8859-2", "ISO-8859-2", "CP1250", "windows-1250", "CP852", case-blind);
+// -1 for a name of no page here.
+int StronaKodowaNazwy(const QByteArray& nazwa);
 
 // Encoding of a text file.
 enum TKodTekstu { kot_AUTO = 0, kot_ANSI, Kot_UTF8, kot_UNICODE, kot_ASCII };

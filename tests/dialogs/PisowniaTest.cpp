@@ -347,4 +347,39 @@ TEST_F(Pisownia, BezSlownikaAkcjaWylaczonaZPodpowiedzia)
     EXPECT_TRUE(Skrypt().bledy.isEmpty());
 }
 
+// A dictionary found but unreadable (a damaged package) is known only once
+// read: switching the check on says so and names the package, the action
+// goes grey with the reason, and nothing is marked, rather than every word
+// passing as right without a word.
+TEST_F(Pisownia, NieczytelnySlownikMowiDlaczegoIWylaczaAkcje)
+{
+    QTemporaryDir uszkodzony;
+    for (const auto& [plik, tresc] : {std::pair{"pl_PL.aff", "SET ISO8859-2\n"}, std::pair{"pl_PL.dic", "1\nabc\n"}}) {
+        QFile f(uszkodzony.filePath(QString::fromLatin1(plik)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(tresc);
+    }
+    const Tpodmiana foldery(FolderySlownikowPisowni(), QStringList{uszkodzony.path()});
+    Tedytorek okno;
+    Pokaz(okno);
+    QAction* a = okno.Rama->Akcja(QStringLiteral("AkcjaPisownia"));
+    EXPECT_TRUE(a->isEnabled()) << "not read yet";
+    okno.Redyt->CzyscEdytor();
+    okno.Redyt->WierszLewo(QStringLiteral("premja"));
+    okno.Redyt->StartEdycji();
+    Skrypt().Wyczysc();
+    a->trigger();
+    ASSERT_EQ(Skrypt().pokazane.size(), 1u);
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("nieczytelny"))) << Skrypt().OstatniTekst().toStdString();
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("hunspell-pl")));
+    okno.Rama->OdswiezAkcje();
+    EXPECT_FALSE(a->isEnabled());
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_TRUE(a->toolTip().contains(QStringLiteral("nieczytelny"))) << a->toolTip().toStdString();
+    EXPECT_FALSE(okno.Redyt->Pisownia());
+    EXPECT_FALSE(okno.Redyt->Podkreslacz()->Wlaczony());
+    EXPECT_EQ(CzerwoneWSlowie(*okno.Redyt, "premja"), 0);
+    EXPECT_FALSE(TslownikPisowni::Dostepny());
+}
+
 } // namespace

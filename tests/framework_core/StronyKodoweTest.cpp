@@ -51,7 +51,15 @@ TEST(StronyKodowe, PolskieLiteryWKazdejStronie)
     EXPECT_EQ(StrNaAnsi(kPolskie), w1250);
     EXPECT_EQ(KodujNaStrone(kPolskie, KodStrony_852), w852);
     EXPECT_EQ(TekstNa852(kPolskie), w852);
-    for (int strona : {KodStrony_1250, KodStrony_852, KodStrony_UTF8, KodStrony_UTF16})
+    // ISO 8859-2, the Polish spelling dictionary's.
+    const QByteArray w88592 = BajtyStronyKodowe({0xA1, 0xC6, 0xCA, 0xA3, 0xD1, 0xD3, 0xA6, 0xAC, 0xAF,
+                                     0xB1, 0xE6, 0xEA, 0xB3, 0xF1, 0xF3, 0xB6, 0xBC, 0xBF});
+    EXPECT_EQ(KodujNaStrone(kPolskie, KodStrony_ISO88592), w88592);
+    int zastapione = -1;
+    EXPECT_EQ(KodujBezZamiennikow(QStringLiteral("Żółć€"), KodStrony_ISO88592, zastapione),
+              BajtyStronyKodowe({0xAF, 0xF3, 0xB3, 0xE6, '?'}));
+    EXPECT_EQ(zastapione, 1) << "the euro sign is no letter of the page";
+    for (int strona : {KodStrony_1250, KodStrony_852, KodStrony_ISO88592, KodStrony_UTF8, KodStrony_UTF16})
         EXPECT_EQ(DekodujZeStrony(KodujNaStrone(kPolskie, strona), strona), kPolskie) << strona;
     EXPECT_EQ(KodujNaStrone(QStringLiteral("Łą"), KodStrony_UTF16), BajtyStronyKodowe({0x41, 0x01, 0x05, 0x01}));
     // UTF-16LE keeps code units as they stand: a pair beyond the basic plane,
@@ -76,13 +84,25 @@ TEST(StronyKodowe, PolskieLiteryWKazdejStronie)
     EXPECT_EQ(KodujNaStrone(kPolskie, KodStrony_ASCII), QByteArray("ACELNOSZZacelnoszz"));
 
     // Every byte of the 8-bit pages survives decoding and encoding again.
-    for (int strona : {KodStrony_1250, KodStrony_852}) {
+    for (int strona : {KodStrony_1250, KodStrony_852, KodStrony_ISO88592}) {
         const QString t = DekodujZeStrony(Wszystkie256(), strona);
         EXPECT_EQ(t.size(), 256);
         EXPECT_EQ(KodujNaStrone(t, strona), Wszystkie256()) << strona;
     }
     EXPECT_EQ(DekodujZeStrony(BajtyStronyKodowe({0x80, 0x84, 0x93}), KodStrony_1250), QStringLiteral("€„“"));
     EXPECT_EQ(DekodujZeStrony(BajtyStronyKodowe({0x41, 0xE9}), KodStrony_ASCII), QStringLiteral("A?"));
+}
+
+TEST(StronyKodowe, StronaZNazwyKodowania)
+{
+    const std::pair<const char*, int> nazwy[] = {
+        {"UTF-8", KodStrony_UTF8},           {"utf8", KodStrony_UTF8},          {"ISO8859-2", KodStrony_ISO88592},
+        {"ISO-8859-2", KodStrony_ISO88592},  {" iso8859-2 ", KodStrony_ISO88592}, {"CP1250", KodStrony_1250},
+        {"windows-1250", KodStrony_1250},    {"CP852", KodStrony_852},          {"ISO8859-1", -1},
+        {"KOI8-R", -1},                      {"", -1},
+    };
+    for (const auto& [nazwa, strona] : nazwy)
+        EXPECT_EQ(StronaKodowaNazwy(QByteArray(nazwa)), strona) << nazwa;
 }
 
 TEST(StronyKodowe, BrakujaceZnakiINajblizszeZastepstwa)
