@@ -378,7 +378,8 @@ void UzytkownicyFirmy(QWidget* wlasciciel, TModulBazy& baza, Tfirma& firma)
     }
     QStringList wybrani;
     TstanUprawnionych stan = TstanUprawnionych::Otwarta;
-    baza.PersFirm_WydajUprawnieni(firma, &wybrani, &stan);
+    const QString idsPrzed = baza.PersFirm_WydajUprawnieni(firma, &wybrani, &stan);
+    const QStringList wybraniPrzed = wybrani;
 
     QDialog okno(wlasciciel);
     okno.setObjectName(QStringLiteral("UzytkownicyFirmy"));
@@ -422,8 +423,36 @@ void UzytkownicyFirmy(QWidget* wlasciciel, TModulBazy& baza, Tfirma& firma)
     });
     QObject::connect(usun, &QPushButton::clicked, &okno, [&] { qDeleteAll(lWybrani->selectedItems()); });
     QObject::connect(anuluj, &QPushButton::clicked, &okno, &QDialog::reject);
+    // Another administrator may have saved the list meanwhile: the users added
+    // and taken away here go onto the list stored now. A list opened to
+    // everyone or damaged meanwhile (or one this dialog opens to everyone
+    // while another changed it) has no such merge: nothing is saved, and the
+    // clerk opens the list again.
     const auto zapisz = [&](const QStringList& nazwy) {
-        baza.PersFirm_ZapiszUprawnieni(firma, nazwy);
+        QStringList teraz;
+        TstanUprawnionych stanTeraz = TstanUprawnionych::Otwarta;
+        const QString idsTeraz = baza.PersFirm_WydajUprawnieni(firma, &teraz, &stanTeraz);
+        QStringList wynik = nazwy;
+        if (stanTeraz != stan || idsTeraz != idsPrzed) {
+            const auto lista = [](TstanUprawnionych s) {
+                return s == TstanUprawnionych::Lista || s == TstanUprawnionych::Nikt;
+            };
+            if (nazwy.isEmpty() || !lista(stan) || !lista(stanTeraz)) {
+                Komunikat(QStringLiteral("XRekord zmieniony przez innego użytkownika - listę uprawnionych do otwierania "
+                                         "firmy zmieniono w międzyczasie na innym stanowisku.|Nie zapisano zmian: "
+                                         "otwórz listę ponownie."));
+                okno.reject();
+                return;
+            }
+            wynik.clear();
+            for (const QString& n : teraz)
+                if (!wybraniPrzed.contains(n) || nazwy.contains(n))
+                    wynik << n;
+            for (const QString& n : nazwy)
+                if (!wynik.contains(n))
+                    wynik << n;
+        }
+        baza.PersFirm_ZapiszUprawnieni(firma, wynik);
         okno.accept();
     };
     const auto otwartaDlaKazdego = [&] {

@@ -1,4 +1,5 @@
 // The firms dialog: names, renames, deletion into the trash, who may open a firm.
+#include "InneStanowisko.h"
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 
@@ -268,6 +269,68 @@ TEST_F(FirmyTest, TheListOfAFirmSaysWhoMayOpenIt)
     Skrypt().Wyczysc();
     EXPECT_FALSE(jan->MozeOtworzyc(QStringLiteral("F1")));
     EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("jest uszkodzona")));
+}
+
+// Two administrators edit one firm's list: what this one adds and takes away
+// goes onto the list another workstation stored meanwhile; a list opened to
+// everyone meanwhile is not overwritten, and the clerk is told.
+TEST_F(FirmyTest, TheListOfAllowedUsersMergesWhatAnotherWorkstationSaved)
+{
+    Uzytkownik(1, "ADAM", true);
+    Uzytkownik(2, "JAN", false);
+    Uzytkownik(3, "KAROL", false);
+    Uzytkownik(4, "EWA", false);
+    KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("F1"));
+    Jako(1, true);
+    const auto zapiszInaczej = [](const QStringList& nazwy) {
+        TinneStanowisko inne;
+        Tfirma f(&FirmaTestu().Instalacja());
+        f.Otworz(QStringLiteral("F1"));
+        inne.modul->PersFirm_ZapiszUprawnieni(f, nazwy);
+    };
+    const auto zapisana = [this](TstanUprawnionych* stan = nullptr) {
+        Tfirma f(&FirmaTestu().Instalacja());
+        f.Otworz(QStringLiteral("F1"));
+        QStringList nazwy;
+        modul->PersFirm_WydajUprawnieni(f, &nazwy, stan);
+        nazwy.sort();
+        return nazwy;
+    };
+    const auto kliknij = [](QWidget* w, const char* tekst) {
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->text() == QString::fromUtf8(tekst))
+                return b->click();
+    };
+    zapiszInaczej({QStringLiteral("ADAM"), QStringLiteral("JAN")});
+    const auto adam = OknoJako(1, true);
+
+    // Here JAN goes and EWA comes; meanwhile KAROL was added elsewhere.
+    PrzyModalnym([&](QWidget* w) {
+        zapiszInaczej({QStringLiteral("ADAM"), QStringLiteral("JAN"), QStringLiteral("KAROL")});
+        w->findChild<QListWidget*>(QStringLiteral("Wybrani"))->findItems(QStringLiteral("JAN"), Qt::MatchExactly).first()->setSelected(true);
+        kliknij(w, "Usuń");
+        w->findChild<QListWidget*>(QStringLiteral("Wszyscy"))->findItems(QStringLiteral("EWA"), Qt::MatchExactly).first()->setSelected(true);
+        kliknij(w, "Nowy");
+        kliknij(w, "OK");
+    });
+    adam->Uzytkownicy->click();
+    EXPECT_EQ(zapisana(), (QStringList{"ADAM", "EWA", "KAROL"}));
+
+    // Opened to everyone elsewhere meanwhile: this list is not forced over it.
+    Jako(1, true);
+    Skrypt().Wyczysc();
+    PrzyModalnym([&](QWidget* w) {
+        zapiszInaczej({});
+        w->findChild<QListWidget*>(QStringLiteral("Wszyscy"))->findItems(QStringLiteral("JAN"), Qt::MatchExactly).first()->setSelected(true);
+        kliknij(w, "Nowy");
+        kliknij(w, "OK");
+    });
+    adam->Uzytkownicy->click();
+    EXPECT_TRUE(Skrypt().OstatniTekst().contains(QStringLiteral("Rekord zmieniony przez innego użytkownika")))
+        << Skrypt().OstatniTekst().toStdString();
+    TstanUprawnionych stan = TstanUprawnionych::Lista;
+    EXPECT_TRUE(zapisana(&stan).isEmpty());
+    EXPECT_EQ(stan, TstanUprawnionych::Otwarta);
 }
 
 TEST_F(FirmyTest, ANewFirmStartsOpenToEveryoneWithItsCountersAtZero)
