@@ -791,8 +791,12 @@ public:
             okno->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(okno, 5000));
             const qsizetype przed = pomoc.Linie().size();
-            Xdotool({QStringLiteral("key"), QStringLiteral("F1")}, &procesy);
-            ASSERT_TRUE(Doczekaj([&] { return pomoc.Linie().size() > przed; })) << Pokazane().toStdString();
+            // The program answers the press; xdotool lets the key go a moment
+            // later. The next window's F1 waits for that, as a press of a key
+            // still held down reaches no window.
+            QProcess* f1 = Xdotool({QStringLiteral("key"), QStringLiteral("F1")}, &procesy);
+            ASSERT_TRUE(Doczekaj([&] { return pomoc.Linie().size() > przed && f1->state() == QProcess::NotRunning; }))
+                << Pokazane().toStdString();
             tematy << pomoc.Linie().back().trimmed();
             EXPECT_TRUE(tematy.back().startsWith(QStringLiteral("TOPIC "))) << tematy.back().toStdString();
         }
