@@ -23,8 +23,13 @@ cmake --build "$BUILD_DIR" -j "$JOBS"
 
 supp=$zrodla/tools/sanityzatory
 export QT_QPA_PLATFORM=offscreen
-# The tests that run the program pass these on to it.
-export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1:halt_on_error=1
+# The tests that run the program pass these on to it. intercept_tls_get_addr=0:
+# clang 14's runtime may take a block of the thread-local storage of a library
+# loaded at run time (Qt's plugins and what they load) for an old glibc's
+# layout, depending on where it lies, and its leak check then dies reading a
+# range that does not exist ("Tracer caught signal 11" after a test passed);
+# our own code keeps nothing in such storage.
+export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1:halt_on_error=1:intercept_tls_get_addr=0
 export LSAN_OPTIONS=suppressions=$supp/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:suppressions=$supp/ubsan.supp
 start=$(date +%s)
