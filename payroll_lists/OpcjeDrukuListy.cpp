@@ -398,6 +398,13 @@ bool PokazOpcjeDrukuListy(QWidget* AOwner, TModulBazy* baza, TparametryPlac& par
         return false;
     UstawieniaIO(ustawienia, 5, true);
     Wymagaj(podstawa.has_value());
-    ZapiszParametry(*baza, parametry, odsetki, katalog, *podstawa);
+    try {
+        ZapiszParametry(*baza, parametry, odsetki, katalog, *podstawa);
+    } catch (const EKonfliktParametrow&) {
+        // Nothing was stored and nothing prints: the options in use are the
+        // stored ones again, not the refused ones.
+        CzytajPodstaweParametrow(*baza, parametry, odsetki, katalog, maska);
+        throw;
+    }
     return true;
 }

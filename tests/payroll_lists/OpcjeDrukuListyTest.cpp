@@ -307,6 +307,42 @@ TEST_F(OpcjeDrukuZapis, APrintOptionStoredMeanwhileOnAnotherWorkstationStays)
     EXPECT_EQ(P.OpcjeWydrukuList[1].Wysokosc, 140);
 }
 
+// The same margin stored meanwhile as 30 on another workstation and typed
+// here as 17: refused with its message, nothing printed nor stored, and the
+// options in use are the stored ones, not the refused.
+TEST_F(OpcjeDrukuZapis, APrintOptionChangedOnBothWorkstationsIsRefusedAndTheStoredOneServes)
+{
+    TinneStanowisko inne;
+    QTimer::singleShot(0, [&] {
+        auto* f = dynamic_cast<TLisDruFor*>(QApplication::activeModalWidget());
+        if (!f)
+            return;
+        TparametryPlac p = DomyslneParametryPlac();
+        TodsetkiPlac o;
+        TkatalogSkladnikow k;
+        ParametryIO(*inne.modul, p, o, k, 128, false);
+        p.OpcjeWydrukuList[1].LewyMarg = 30;
+        ParametryIO(*inne.modul, p, o, k, 128, true);
+        f->rbOszcze->setChecked(true);
+        f->EdyLewyMarg->setValue(17);
+        f->BtnDrukuj->click();
+    });
+    QString komunikat;
+    try {
+        PokazOpcjeDrukuListy(nullptr, ModulBazyTestuLubNic(), P, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(),
+                             FirmaTestu().Uzytkownik(), FirmaTestu().Instalacja().Ustawienia(), wybor,
+                             QStringLiteral("Płace 03/2025"), data);
+    } catch (const EKonfliktParametrow& e) {
+        komunikat = e.Komunikat();
+    }
+    EXPECT_TRUE(komunikat.startsWith(QStringLiteral("Rekord zmieniony przez innego użytkownika"))) << komunikat.toStdString();
+    EXPECT_TRUE(komunikat.contains(QStringLiteral("zapisano: 30,  tutaj: 17"))) << komunikat.toStdString();
+    TparametryPlac zapisane = DomyslneParametryPlac();
+    ParametryIO(ModulBazyTestu(), zapisane, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), 128, false);
+    EXPECT_EQ(zapisane.OpcjeWydrukuList[1].LewyMarg, 30);
+    EXPECT_EQ(P.OpcjeWydrukuList[1].LewyMarg, 30);
+}
+
 // The parameters dialog's "Wydruk listy" page with the lists the installer
 // hooks in: the layout of the mask, its stored states, the defaults, OK.
 TEST_F(OpcjeDrukuZapis, TheParametersPageEditsTheOptionListOfTheChosenLayout)
