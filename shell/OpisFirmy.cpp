@@ -2,6 +2,7 @@
 #include "database/Firma.h"
 
 #include "database/ModulBazy.h"
+#include "database/Transakcja.h"
 #include "database/ModulFirma.h"
 #include "database/PlikiProgramu.h"
 #include "domain/Uzytkownik.h"
@@ -429,30 +430,42 @@ void UzytkownicyFirmy(QWidget* wlasciciel, TModulBazy& baza, Tfirma& firma)
     // while another changed it) has no such merge: nothing is saved, and the
     // clerk opens the list again.
     const auto zapisz = [&](const QStringList& nazwy) {
-        QStringList teraz;
-        TstanUprawnionych stanTeraz = TstanUprawnionych::Otwarta;
-        const QString idsTeraz = baza.PersFirm_WydajUprawnieni(firma, &teraz, &stanTeraz);
-        QStringList wynik = nazwy;
-        if (stanTeraz != stan || idsTeraz != idsPrzed) {
-            const auto lista = [](TstanUprawnionych s) {
-                return s == TstanUprawnionych::Lista || s == TstanUprawnionych::Nikt;
-            };
-            if (nazwy.isEmpty() || !lista(stan) || !lista(stanTeraz)) {
-                Komunikat(QStringLiteral("XRekord zmieniony przez innego użytkownika - listę uprawnionych do otwierania "
-                                         "firmy zmieniono w międzyczasie na innym stanowisku.|Nie zapisano zmian: "
-                                         "otwórz listę ponownie."));
-                okno.reject();
-                return;
+        // Read and written in one transaction: no third workstation writes
+        // the list between the two. The message waits for its end.
+        bool zmieniona = false;
+        {
+            Ttransakcja transakcja(&baza.BazoStrada);
+            QStringList teraz;
+            TstanUprawnionych stanTeraz = TstanUprawnionych::Otwarta;
+            const QString idsTeraz = baza.PersFirm_WydajUprawnieni(firma, &teraz, &stanTeraz);
+            QStringList wynik = nazwy;
+            if (stanTeraz != stan || idsTeraz != idsPrzed) {
+                const auto lista = [](TstanUprawnionych s) {
+                    return s == TstanUprawnionych::Lista || s == TstanUprawnionych::Nikt;
+                };
+                zmieniona = nazwy.isEmpty() || !lista(stan) || !lista(stanTeraz);
+                if (!zmieniona) {
+                    wynik.clear();
+                    for (const QString& n : teraz)
+                        if (!wybraniPrzed.contains(n) || nazwy.contains(n))
+                            wynik << n;
+                    for (const QString& n : nazwy)
+                        if (!wynik.contains(n))
+                            wynik << n;
+                }
             }
-            wynik.clear();
-            for (const QString& n : teraz)
-                if (!wybraniPrzed.contains(n) || nazwy.contains(n))
-                    wynik << n;
-            for (const QString& n : nazwy)
-                if (!wynik.contains(n))
-                    wynik << n;
+            if (!zmieniona) {
+                baza.PersFirm_ZapiszUprawnieni(firma, wynik);
+                transakcja.Zatwierdz();
+            }
         }
-        baza.PersFirm_ZapiszUprawnieni(firma, wynik);
+        if (zmieniona) {
+            Komunikat(QStringLiteral("XRekord zmieniony przez innego użytkownika - listę uprawnionych do otwierania "
+                                     "firmy zmieniono w międzyczasie na innym stanowisku.|Nie zapisano zmian: "
+                                     "otwórz listę ponownie."));
+            okno.reject();
+            return;
+        }
         okno.accept();
     };
     const auto otwartaDlaKazdego = [&] {
