@@ -10,6 +10,7 @@
 #include "framework/core/Komunikaty.h"
 #include "framework/core/PlikiPrywatne.h"
 #include "framework/core/PorzadekPL.h"
+#include "framework/core/Scalanie.h"
 #include "framework/core/StronyKodowe.h"
 #include "framework/core/System.h"
 #include "framework/ui/OkienkaEdycji.h"
@@ -424,17 +425,22 @@ void UzytkownicyFirmy(QWidget* wlasciciel, TModulBazy& baza, Tfirma& firma)
     });
     QObject::connect(usun, &QPushButton::clicked, &okno, [&] { qDeleteAll(lWybrani->selectedItems()); });
     QObject::connect(anuluj, &QPushButton::clicked, &okno, &QDialog::reject);
-    // Another administrator may have saved the list meanwhile: the users added
-    // and taken away here go onto the list stored now. A list opened to
-    // everyone or damaged meanwhile (or one this dialog opens to everyone
-    // while another changed it) has no such merge: nothing is saved, and the
-    // clerk opens the list again.
+    // Another administrator may have saved the list meanwhile. The result is
+    // the list stored now, less the users taken away here, plus the users
+    // added here: a user this dialog left as it found it follows the stored
+    // list, so a removal made elsewhere stays. A list opened to everyone or
+    // damaged meanwhile (or one this dialog opens to everyone while another
+    // changed it), and a merge that would leave no one (which would open the
+    // firm to everyone), save nothing: the clerk opens the list again.
     const auto zapisz = [&](const QStringList& nazwy) {
-        // Read and written in one transaction: no third workstation writes
-        // the list between the two. The message waits for its end.
+        // Read and written in one transaction on each database the list
+        // touches (the firm's holds it, the technical one its users): no
+        // third workstation writes between the two. The message waits for
+        // its end.
         bool zmieniona = false;
         {
-            Ttransakcja transakcja(&baza.BazoStrada);
+            Ttransakcja transakcjaTechn(&baza.BazoStrada);
+            Ttransakcja transakcjaFirmy(firma.Baza());
             QStringList teraz;
             TstanUprawnionych stanTeraz = TstanUprawnionych::Otwarta;
             const QString idsTeraz = baza.PersFirm_WydajUprawnieni(firma, &teraz, &stanTeraz);
@@ -444,19 +450,16 @@ void UzytkownicyFirmy(QWidget* wlasciciel, TModulBazy& baza, Tfirma& firma)
                     return s == TstanUprawnionych::Lista || s == TstanUprawnionych::Nikt;
                 };
                 zmieniona = nazwy.isEmpty() || !lista(stan) || !lista(stanTeraz);
-                if (!zmieniona) {
-                    wynik.clear();
-                    for (const QString& n : teraz)
-                        if (!wybraniPrzed.contains(n) || nazwy.contains(n))
-                            wynik << n;
-                    for (const QString& n : nazwy)
-                        if (!wynik.contains(n))
-                            wynik << n;
-                }
+            }
+            // Names, not ids, are merged: they are what the dialog showed.
+            if (!zmieniona && !nazwy.isEmpty()) {
+                wynik = ScalListe(wybraniPrzed, nazwy, teraz);
+                zmieniona = wynik.isEmpty();
             }
             if (!zmieniona) {
                 baza.PersFirm_ZapiszUprawnieni(firma, wynik);
-                transakcja.Zatwierdz();
+                transakcjaFirmy.Zatwierdz();
+                transakcjaTechn.Zatwierdz();
             }
         }
         if (zmieniona) {

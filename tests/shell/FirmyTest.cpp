@@ -333,6 +333,98 @@ TEST_F(FirmyTest, TheListOfAllowedUsersMergesWhatAnotherWorkstationSaved)
     EXPECT_EQ(stan, TstanUprawnionych::Otwarta);
 }
 
+// A user taken off the list on one workstation stays off whatever another
+// workstation's dialog, opened before, does with the list: only the users
+// this dialog adds or takes away change the stored list. Both workstations
+// have their own connections; the other one stores either directly or
+// through its own dialog, opened over this one.
+TEST_F(FirmyTest, AUserTakenOffElsewhereStaysOffWhateverThisDialogDoes)
+{
+    const char* const uzytkownicy[] = {"ADAM", "JAN", "KAROL", "EWA"};
+    for (int id = 1; id <= 4; ++id)
+        Uzytkownik(id, uzytkownicy[id - 1], id == 1);
+    KopiujWzorDoFirmy(SciezkiTestu(), QStringLiteral("F1"));
+    Jako(1, true);
+    const auto zapisana = [this] {
+        Tfirma f(&FirmaTestu().Instalacja());
+        f.Otworz(QStringLiteral("F1"));
+        QStringList nazwy;
+        TstanUprawnionych stan = TstanUprawnionych::Otwarta;
+        modul->PersFirm_WydajUprawnieni(f, &nazwy, &stan);
+        nazwy.sort();
+        return stan == TstanUprawnionych::Lista ? nazwy.join(u',') : QStringLiteral("(bez listy)");
+    };
+    // Takes away and adds the users named in the dialog w, then OK.
+    const auto edytuj = [](QWidget* w, const QStringList& usun, const QStringList& dodaj) {
+        const auto kliknij = [w](const QString& tekst) {
+            for (QPushButton* b : w->findChildren<QPushButton*>())
+                if (b->text() == tekst)
+                    return b->click();
+        };
+        for (const QString& n : usun)
+            for (QListWidgetItem* i : w->findChild<QListWidget*>(QStringLiteral("Wybrani"))->findItems(n, Qt::MatchExactly))
+                i->setSelected(true);
+        if (!usun.isEmpty())
+            kliknij(QStringLiteral("Usuń"));
+        for (const QString& n : dodaj)
+            w->findChild<QListWidget*>(QStringLiteral("Wszyscy"))->findItems(n, Qt::MatchExactly).first()->setSelected(true);
+        if (!dodaj.isEmpty())
+            kliknij(QStringLiteral("Nowy"));
+        kliknij(QStringLiteral("OK"));
+    };
+
+    struct Tprzypadek {
+        const char* opis;
+        QStringList poczatek;
+        QStringList inneUsuwa, tutajUsuwa, tutajDodaje;
+        bool inneWOknie; // the other workstation uses its own dialog
+        const char* wynik;
+        bool odmowa;
+    };
+    const QStringList aj{"ADAM", "JAN"}, ajk{"ADAM", "JAN", "KAROL"};
+    const Tprzypadek przypadki[] = {
+        {"another removes JAN, this one adds EWA", aj, {"JAN"}, {}, {"EWA"}, false, "ADAM,EWA", false},
+        {"another removes JAN, this one changes nothing", aj, {"JAN"}, {}, {}, false, "ADAM", false},
+        {"another removes JAN, this one removes KAROL", ajk, {"JAN"}, {"KAROL"}, {}, false, "ADAM", false},
+        {"another removes JAN in its dialog, this one adds EWA", aj, {"JAN"}, {}, {"EWA"}, true, "ADAM,EWA", false},
+        {"both remove, each its own user, in their dialogs", ajk, {"JAN"}, {"KAROL"}, {}, true, "ADAM", false},
+        {"both remove the same user", ajk, {"JAN"}, {"JAN"}, {}, true, "ADAM,KAROL", false},
+        // Nobody would be left, and an empty list opens the firm to everyone.
+        {"the merge would leave no one", aj, {"ADAM"}, {"JAN"}, {}, false, "JAN", true},
+    };
+    for (const Tprzypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Jako(1, true);
+        {
+            Tfirma f(&FirmaTestu().Instalacja());
+            f.Otworz(QStringLiteral("F1"));
+            modul->PersFirm_ZapiszUprawnieni(f, p.poczatek);
+        }
+        Skrypt().Wyczysc();
+        const auto adam = OknoJako(1, true);
+        PrzyModalnym([&](QWidget* tutaj) {
+            TinneStanowisko inne;
+            Tfirma f(&FirmaTestu().Instalacja());
+            f.Otworz(QStringLiteral("F1"));
+            if (p.inneWOknie) {
+                PrzyModalnymGdy([tutaj](QWidget* w) { return w != tutaj; },
+                                [&](QWidget* w) { edytuj(w, p.inneUsuwa, {}); });
+                UzytkownicyFirmy(nullptr, *inne.modul, f);
+            } else {
+                QStringList lista = p.poczatek;
+                for (const QString& n : p.inneUsuwa)
+                    lista.removeAll(n);
+                inne.modul->PersFirm_ZapiszUprawnieni(f, lista);
+            }
+            edytuj(tutaj, p.tutajUsuwa, p.tutajDodaje);
+        });
+        adam->Uzytkownicy->click();
+        EXPECT_EQ(zapisana(), QString::fromLatin1(p.wynik));
+        EXPECT_EQ(Skrypt().OstatniTekst().contains(QStringLiteral("Rekord zmieniony przez innego użytkownika")), p.odmowa)
+            << Skrypt().OstatniTekst().toStdString();
+    }
+}
+
 TEST_F(FirmyTest, ANewFirmStartsOpenToEveryoneWithItsCountersAtZero)
 {
     // A template that carries a list and a counter.
