@@ -560,8 +560,10 @@ TLisWstawNowe::TLisWstawNowe(QWidget* rodzic)
 
     PolaczStrzezone(BplakatWstawiania, &QPushButton::clicked, this, [this] {
         PokazPlakat(this, BplakatWstawiania,
-                    QStringLiteral("Jeśli  \"typ\"  nie jest wpisany w kadrach, to pozostaje typ z listy płac|Wartość "
-                                   "jest wstawiana z kadr tylko gdy jest większa niż na liście.  |@H@C@3Uwaga ! - Import "
+                    QStringLiteral("Jeśli  \"typ\"  nie jest wpisany w kadrach, to pozostaje typ z listy płac|Typ inny niż "
+                                   "na liście jest wstawiany z kadr razem z wartością. Wartość tego samego typu "
+                                   "jest wstawiana z kadr tylko gdy jest większa niż na liście; osoby z niższą "
+                                   "wartością w kadrach są wymienione po wstawieniu.  |@H@C@3Uwaga ! - Import "
                                    "składników wzorcowych usuwa istniejące składniki. |@HImport składników wzorców jest "
                                    "wygodny dla list tworzonych od podstaw lub nowych osób na listach. Dla list "
                                    "kopiowanych z poprzednich miesięcy z kompletem składników (typowa praktyka) jest "

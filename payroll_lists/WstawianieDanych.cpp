@@ -12,6 +12,7 @@
 #include "framework/core/Daty.h"
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/core/Zaokraglanie.h"
 #include "payroll_lists/AkcjeListy.h"
 #include "payroll_lists/ImportRejestru.h"
 #include "payroll_lists/LISforma.h"
@@ -44,8 +45,11 @@ QString PowodBrakuFunduszu(const QString& fundusz, TDataSeryjna obowiazek, TData
     return fundusz + QStringLiteral(": obowiązek od ") + DatNaStr(obowiazek);
 }
 
-// The most lines of left-out funds a message shows; a longer list goes to the editor.
+// The most lines of persons a message shows; a longer list goes to the editor.
 constexpr int kLinieFunduszyWKomunikacie = 20;
+
+const char* const kNaglowekNizszych =
+    "Osoby, którym na liście pozostawiono wynagrodzenie lub stawkę wyższe niż zapisane w kadrach:";
 
 } // namespace
 
@@ -433,13 +437,22 @@ int TwstawianieDanych::WstawAktualneDane(TrekordPlac& R, const TrekordKadr& K, c
     const bool harmonogram = H.Wykonano;
     if (harmonogram)
         H.ZerujBezrobocie(K.Zatrudniony, K.Zwolniony);
-    if (O.TypWartosc) {
-        if (!K.TypWynagrodz.trimmed().isEmpty()) {
-            const TtypPlacy typ = TypPlacyZeZnaku(K.TypWynagrodz);
-            if (typ != tp_Nieznana)
-                R.TypPlacy = typ;
+    // An HR record without a rate holds no pay to take: the payment keeps its
+    // type and rate. Without a known type HR's rate counts as of the payment's type.
+    if (O.TypWartosc && K.WynagrStawka > 0) {
+        const TtypPlacy typ = K.TypWynagrodz.trimmed().isEmpty() ? tp_Nieznana : TypPlacyZeZnaku(K.TypWynagrodz);
+        if (typ != tp_Nieznana && typ != R.TypPlacy) {
+            // A rate of another type does not compare with the payment's: HR's pay replaces it.
+            R.TypPlacy = typ;
+            R.WarPlacyStaw = K.WynagrStawka;
+        } else if (K.WynagrStawka >= R.WarPlacyStaw) {
+            R.WarPlacyStaw = K.WynagrStawka;
+        } else if (typ != tp_Nieznana && ZaokraglijDo2(K.WynagrStawka) < ZaokraglijDo2(R.WarPlacyStaw)) {
+            // The list keeps the higher pay; a cut recorded in HR is not passed over in silence.
+            NizszeWKadrach << R.Godnosc.Rozwin(false, QStringLiteral(" ")) + QStringLiteral("  -  w kadrach ") +
+                                  ZloNaStr(K.WynagrStawka, 0, true, true) + QStringLiteral(", na liście ") +
+                                  ZloNaStr(R.WarPlacyStaw, 0, true, true);
         }
-        R.WarPlacyStaw = std::max(K.WynagrStawka, R.WarPlacyStaw);
     }
     if (O.DniGodziny && harmonogram)
         R.WstawDGplacoweHarmon(true, true, P.MscListy, H);
@@ -538,22 +551,39 @@ void TwstawianieDanych::AkcjaWstawAktual()
     }
     Fspecjalne = OpisySKspec(P.MP->Katalog(), 0);
     BledyWstawiania.clear();
+    NizszeWKadrach.clear();
     Wykonaj(O.Wszyscy, [this, &O] { WstawAktualneWyplacie(O); });
     UwagaRokuListy(&P, *P.MP);
+    // The persons whose HR pay is lower follow whatever else the run reports.
+    QStringList nizsze;
+    if (!NizszeWKadrach.isEmpty())
+        nizsze << QString::fromUtf8(kNaglowekNizszych) << QString() << NizszeWKadrach;
+    const QString crlf = QStringLiteral("\r\n");
     if (!O.Wszyscy) {
-        if (!BledyWstawiania.isEmpty())
-            P.Komunikat(QStringLiteral("!") + BledyWstawiania);
+        QString tekst = BledyWstawiania;
+        if (!nizsze.isEmpty())
+            tekst += (tekst.isEmpty() ? QString() : crlf) + nizsze.join(crlf);
+        if (!tekst.isEmpty())
+            P.Komunikat(QStringLiteral("!") + tekst);
         return;
     }
-    if (BledyWstawiania.isEmpty()) {
+    if (BledyWstawiania.isEmpty() && NizszeWKadrach.size() <= kLinieFunduszyWKomunikacie) {
         QString tekst = QStringLiteral("Pomyślnie wstawiono dane");
         if (PominieteFormat1 > 0)
             tekst += QStringLiteral("|") + TspacerListy::RaportPominietych(PominieteFormat1);
+        if (!nizsze.isEmpty())
+            tekst += QStringLiteral("||") + nizsze.join(QLatin1Char('|'));
         P.Komunikat(tekst);
         return;
     }
-    QString raport = QStringLiteral("Spis osób którym z różnych powodów nie wstawiono wszystkich danych\r\n\r\n") +
-                     BledyWstawiania;
+    QString raport;
+    if (BledyWstawiania.isEmpty())
+        raport = QStringLiteral("Pomyślnie wstawiono dane") + crlf;
+    else
+        raport = QStringLiteral("Spis osób którym z różnych powodów nie wstawiono wszystkich danych") + crlf + crlf +
+                 BledyWstawiania;
+    if (!nizsze.isEmpty())
+        raport += crlf + nizsze.join(crlf);
     TspacerListy::DopiszRaportPominietych(raport, PominieteFormat1);
     P.ListaRob = raport.split(QStringLiteral("\r\n"));
     TMojRedit* e = EdytorPlanszy(P);

@@ -65,6 +65,9 @@ public:
     void WstawAktualneWyplacie(const OpcjeWstawiania& O);
 
     QString BledyWstawiania;
+    // "person  -  w kadrach X, na liście Y" of each payment that kept its pay
+    // above the lower one HR holds for the same pay type.
+    QStringList NizszeWKadrach;
     int PominieteFormat1 = 0;
     // The typical set's lines "person  -  fund: reason" of the funds it left out,
     // and of the persons it charged a fund without a date of birth.

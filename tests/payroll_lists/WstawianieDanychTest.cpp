@@ -227,6 +227,25 @@ protected:
     {
         ASSERT_TRUE(p->exDaneSet->Lokalizuj(QStringLiteral("NAZWISKO"), nazwisko));
     }
+    // The current data with only "Typ i wartość wynagrodzenia z kadr" ticked
+    // (and days and hours when asked), no scheme.
+    static void TylkoTypIWartosc(TLisWstawNowe* d, bool wszyscy, bool dniGodziny = false)
+    {
+        (wszyscy ? d->RBwszystkie : d->RBaktualna)->setChecked(true);
+        for (int i = 0; i < 8; ++i)
+            d->CHflagi[i]->setChecked(i == 0 || (i == 1 && dniGodziny));
+        d->CHschemat->setChecked(false);
+        d->Bok->click();
+    }
+    // The stored payment is its own recalculation: recalculating it changes no column.
+    void RownaPrzeliczeniu(TLISforma* p, const QString& nazwisko)
+    {
+        NaOsobie(p, nazwisko);
+        p->MP->PrzeliczWiersz();
+        EXPECT_FALSE(p->MP->Place->JestEdycja());
+        if (p->MP->Place->JestEdycja())
+            p->MP->Place->Anuluj();
+    }
 };
 
 } // namespace
@@ -994,6 +1013,120 @@ TEST_F(Wstawianie, CurrentDataKeepsAHigherRateAndAFlatRatePaymentsExemptions)
     EXPECT_DOUBLE_EQ(Kolumna(a, "WarPlacyStaw"), 5000);
     EXPECT_EQ(Tekst(a, "OpcjaLogi"), QStringLiteral("1"));
     EXPECT_EQ(Tekst(b, "OpcjaLogi"), QStringLiteral("0"));
+}
+
+// A change of pay type in HR brings HR's type and rate: an hourly rate does
+// not compare with a monthly pay. Within one type the higher stays, and the
+// person whose HR pay is lower is named with both figures. An HR record
+// without a type leaves the payment's type (its rate compared as today); one
+// without a rate leaves the payment as it is.
+TEST_F(Wstawianie, CurrentDataTakesHrsTypeAndRateOnAChangeOfTypeAndTheHigherWithinOne)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa, 2027, 1);
+    struct Przypadek {
+        const char* nazwisko;
+        const char* typKadr;
+        double stawkaKadr;
+        const char* typ;
+        double stawka, wynagrodz;
+    };
+    // Every payment monthly 9 000,00 for January 2027's 19 days, 152 hours;
+    // hourly 50,00 x 152 h = 7 600,00.
+    const Przypadek przypadki[] = {
+        {"Abacki", "G", 50.00, "G", 50.00, 7600.00},
+        {"Bąk", "P", 8000.00, "P", 9000.00, 9000.00},
+        {"Cichy", "P", 10000.00, "P", 10000.00, 10000.00},
+        {"Dudek", "", 8000.00, "P", 9000.00, 9000.00},
+        {"Fik", "G", 0, "P", 9000.00, 9000.00},
+    };
+    std::vector<qint64> w;
+    for (const Przypadek& c : przypadki) {
+        const int id = Pracownik(QString::fromUtf8(c.nazwisko));
+        Kadry(id, "TypWynagrodz", QString::fromLatin1(c.typKadr));
+        Kadry(id, "WynagrStawka", c.stawkaKadr);
+        TrekordPlac R;
+        R.Czysc();
+        R.TypPlacy = tp_Pensja;
+        R.WarPlacyStaw = 9000;
+        R.DniRobocze = 19;
+        R.GodzRobocze = 152;
+        R.Godnosc.IDosoby = id;
+        w.push_back(DopiszWyplate(*FirmaTestu().Baza(), idListy, R));
+    }
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrOK};
+    WOknie<TLisWstawNowe>([](TLisWstawNowe* d) { TylkoTypIWartosc(d, true); });
+    Akcja(p, "AkcjaWstawAktual");
+    EXPECT_EQ(Skrypt().OstatniTekst(),
+              QStringLiteral("Pomyślnie wstawiono dane\r\rOsoby, którym na liście pozostawiono wynagrodzenie lub "
+                             "stawkę wyższe niż zapisane w kadrach:\r\rBąk Jan  -  w kadrach 8.000,00, na liście "
+                             "9.000,00"));
+    for (size_t i = 0; i < std::size(przypadki); ++i) {
+        const Przypadek& c = przypadki[i];
+        SCOPED_TRACE(c.nazwisko);
+        EXPECT_EQ(Tekst(w[i], "TypPlacy"), QString::fromLatin1(c.typ));
+        EXPECT_DOUBLE_EQ(Kolumna(w[i], "WarPlacyStaw"), c.stawka);
+        EXPECT_DOUBLE_EQ(Kolumna(w[i], "Wynagrodz"), c.wynagrodz);
+        RownaPrzeliczeniu(p, QString::fromUtf8(c.nazwisko));
+    }
+    // 7 600,00 for 19 days: 400,00 a day.
+    EXPECT_DOUBLE_EQ(Kolumna(w[0], "StawkaGodz"), 50.00);
+    EXPECT_DOUBLE_EQ(Kolumna(w[0], "StawkaDzien"), 400.00);
+    EXPECT_FALSE(FirmaTestu().Baza()->WTransakcji());
+}
+
+// The clerk learns of a lower HR pay on one payment, beside the reason the
+// payment did not get everything, and in the whole list's report.
+TEST_F(Wstawianie, ThePersonWhoseHrPayIsLowerIsNamedInEveryClosingReport)
+{
+    QString nazwa;
+    const int idListy = NowaLista(nazwa, 2027, 1);
+    const int bak = Pracownik(QStringLiteral("Bąk"));
+    Kadry(bak, "TypWynagrodz", QStringLiteral("P"));
+    Kadry(bak, "WynagrStawka", 8000.0);
+    const int cichy = Pracownik(QStringLiteral("Cichy"));
+    const qint64 b = Wyplata(idListy, bak, 9000);
+    Wyplata(idListy, cichy, 9000);
+    TLISforma* p = Otworz(idListy, nazwa);
+    ASSERT_NE(p, nullptr);
+    const QString nizsze = QStringLiteral("Osoby, którym na liście pozostawiono wynagrodzenie lub stawkę wyższe niż "
+                                          "zapisane w kadrach:");
+    const QString bakLinia = QStringLiteral("Bąk Jan  -  w kadrach 8.000,00, na liście 9.000,00");
+
+    NaOsobie(p, QStringLiteral("Bąk"));
+    Skrypt().Wyczysc();
+    WOknie<TLisWstawNowe>([](TLisWstawNowe* d) { TylkoTypIWartosc(d, false); });
+    Akcja(p, "AkcjaWstawAktual");
+    EXPECT_EQ(Skrypt().OstatniTekst(), nizsze + QStringLiteral("\r\n\r\n") + bakLinia);
+    Zapisz(p);
+    EXPECT_DOUBLE_EQ(Kolumna(b, "WarPlacyStaw"), 9000);
+
+    // Days and hours asked for without a schedule: the reason first.
+    Skrypt().Wyczysc();
+    WOknie<TLisWstawNowe>([](TLisWstawNowe* d) { TylkoTypIWartosc(d, false, true); });
+    Akcja(p, "AkcjaWstawAktual");
+    EXPECT_EQ(Skrypt().OstatniTekst(),
+              QStringLiteral("Bąk Jan  -  brak harmonogramu\r\n\r\n") + nizsze + QStringLiteral("\r\n\r\n") + bakLinia);
+    Zapisz(p);
+
+    // The whole list with Cichy missing in HR: the report.
+    p->KadryListy().Kadry->UstawFiltr(TtekstSQL("IDOSOBY <> ") + TtekstSQL::Wartosc(cichy));
+    p->KadryListy().Kadry->UstawFiltrowany(true);
+    Skrypt().Wyczysc();
+    Skrypt().odpowiedzi = {mrOK};
+    WOknie<TLisWstawNowe>([](TLisWstawNowe* d) { TylkoTypIWartosc(d, true); });
+    Akcja(p, "AkcjaWstawAktual");
+    EXPECT_EQ(p->ListaRob, (QStringList{QStringLiteral("Spis osób którym z różnych powodów nie wstawiono wszystkich "
+                                                       "danych"),
+                                        QString(), QStringLiteral("Cichy Jan  -  nie znaleziono osoby w kadrach"),
+                                        QString(), nizsze, QString(), bakLinia}));
+    const QString raport = EdytorPlanszy(*p)->toPlainText();
+    EXPECT_TRUE(raport.contains(bakLinia)) << raport.toStdString();
+    EXPECT_DOUBLE_EQ(Kolumna(b, "WarPlacyStaw"), 9000);
+    EXPECT_FALSE(FirmaTestu().Baza()->WTransakcji());
 }
 
 TEST_F(Wstawianie, PersonsWhoDidNotGetEverythingAreListedAndFormatOnePaymentsCounted)
