@@ -70,7 +70,14 @@ bool EdytujTrescRobocza(QWidget* wlasciciel, const QString& folderRoboczy, const
     QStringList po;
     if (!CzytajListe(plik, po, false, NajwiekszyDokumentTechn, QStringLiteral("dokument bazy technicznej")))
         Przerwij();
-    if (po.join(QStringLiteral("\r\n")) == przed)
+    // Empty lines at the end do not survive the work file nor the editor:
+    // they alone are no change.
+    const auto bezPustychNaKoncu = [](QStringList l) {
+        while (!l.isEmpty() && l.last().isEmpty())
+            l.removeLast();
+        return l;
+    };
+    if (bezPustychNaKoncu(po) == bezPustychNaKoncu(tresc))
         return false;
     if (!PytanieOkAnulujOkna(wlasciciel,
                              QStringLiteral("Zmieniono treść dokumentu \"%1\"|Czy zapisać zmiany do bazy danych ?")

@@ -15,8 +15,10 @@
 #include "framework/ui/ZadaniePomocy.h"
 #include "shell/OpisSzablony.h"
 
+#include <QClipboard>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -182,10 +184,31 @@ void TdokumIni::Edytuj()
     if (i < 0)
         return;
     const TparamIni p = KolejnoscParamIni().at(static_cast<size_t>(i));
+    const QString tytul = OpisParamIni(p).Tytul;
+    // The text as stored when the editor opens, in the form the module reads
+    // it: the save measures what is stored then against it.
+    const QString przed = Fbaza.Dok_WydajTT_Param(p);
     QStringList tresc;
-    TekstNaListe(Fbaza.Dok_WydajTT_Param(p), tresc, true);
-    if (EdytujTrescRobocza(this, FfolderRoboczy, Finternet, OpisParamIni(p).Tytul, QStringLiteral(".ini"), true, 11, tresc))
-        Fbaza.Dok_LadujTT_Param(p, ListaNaTekst(tresc, true));
+    TekstNaListe(przed, tresc, true);
+    if (!EdytujTrescRobocza(this, FfolderRoboczy, Finternet, tytul, QStringLiteral(".ini"), true, 11, tresc))
+        return;
+    const QString nowy = ListaNaTekst(tresc, true);
+    // Several workstations share the document: the whole text stored here
+    // would wipe what another one stored while the editor was open.
+    bool zmieniony = false;
+    Fbaza.Dok_ZmienTT_Param(p, [&](const QString& teraz) {
+        zmieniony = teraz != przed && teraz != nowy;
+        return zmieniony ? teraz : nowy;
+    });
+    if (!zmieniony)
+        return;
+    // Nothing typed is lost: the text goes to the clipboard, to be put onto the stored one.
+    QGuiApplication::clipboard()->setText(tresc.join(u'\n'));
+    KomunikatOkna(this, QStringLiteral("XRekord zmieniony przez innego użytkownika - dokument \"%1\" zmieniono w "
+                                       "międzyczasie na innym stanowisku.|Nie zapisano zmian: treść z edytora "
+                                       "skopiowano do schowka. Otwórz dokument ponownie (EDYTOR) i wprowadź w nim "
+                                       "zmiany jeszcze raz.")
+                            .arg(tytul));
 }
 
 void TdokumIni::WymienPit()

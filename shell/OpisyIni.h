@@ -32,7 +32,10 @@ public:
     QPushButton* BtnWymienPit = nullptr;
     QPushButton* BtnZamknij = nullptr;
 
-    // The chosen settings text in the editor, stored back when asked to.
+    // The chosen settings text in the editor, stored back when asked to. A
+    // text another workstation stored while the editor was open is not
+    // overwritten: nothing is stored, the clerk is told and the edited text
+    // is on the clipboard.
     void Edytuj();
     void WymienPit();
 
