@@ -628,6 +628,25 @@ void TModulBazy::Dok_LadujID_Zlisty(int ID, const QStringList& lista, bool Plain
            [&] { BlobZListy(DokFormatBAJTYDOK, lista, DokFormatTYPDOKUM->Calkowita() == TypDokTxt); });
 }
 
+bool TModulBazy::Dok_ZmienID_Zlisty(int ID, const QStringList& przed, const QStringList& lista)
+{
+    Wymagaj(Uzytkownik().PrawoZapisuParam(true));
+    Ttransakcja transakcja(&BazoStrada);
+    ZamykaczDS z(DokFormat);
+    OtworzDokFormat(ID);
+    const bool tekst = DokFormatTYPDOKUM->Calkowita() == TypDokTxt;
+    QStringList teraz;
+    ListaZBloba(DokFormatBAJTYDOK, teraz, tekst);
+    if (teraz == lista)
+        return true;
+    if (teraz != przed)
+        return false;
+    DokFormat->Edytuj();
+    Zapisz(DokFormat, Forma_SpecUdac, [&] { BlobZListy(DokFormatBAJTYDOK, lista, tekst); });
+    transakcja.Zatwierdz();
+    return true;
+}
+
 void TModulBazy::Dok_UsunID(int ID)
 {
     Wymagaj(Uzytkownik().PrawoZapisuParam(true));

@@ -160,6 +160,11 @@ public:
     void Dok_NowyUU_Zlisty(TopisDokumentu& opis, const QStringList& lista);
     void Dok_WydajID_DoListy(int ID, QStringList& lista);
     void Dok_LadujID_Zlisty(int ID, const QStringList& lista, bool Plain);
+    // Stores lista only over the text przed (as Dok_WydajID_DoListy gave it
+    // when the editor opened), read and written in one transaction; false,
+    // with nothing stored, when another workstation stored another text
+    // meanwhile.
+    bool Dok_ZmienID_Zlisty(int ID, const QStringList& przed, const QStringList& lista);
     // A system document (USERDOK not "1") is refused.
     void Dok_UsunID(int ID);
     void Dok_PiszDoPlikuXML(const QString& plik);

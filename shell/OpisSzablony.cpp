@@ -18,7 +18,9 @@
 #include "framework/ui/WygladFormy.h"
 #include "framework/ui/ZadaniePomocy.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -86,6 +88,17 @@ bool EdytujTrescRobocza(QWidget* wlasciciel, const QString& folderRoboczy, const
         return false;
     tresc = po;
     return true;
+}
+
+void OdmowaZapisuTresci(QWidget* wlasciciel, const QString& tytul, const QStringList& tresc)
+{
+    // Nothing typed is lost: the text goes to the clipboard, to be put onto the stored one.
+    QGuiApplication::clipboard()->setText(tresc.join(u'\n'));
+    KomunikatOkna(wlasciciel, QStringLiteral("XRekord zmieniony przez innego użytkownika - dokument \"%1\" zmieniono "
+                                             "w międzyczasie na innym stanowisku.|Nie zapisano zmian: treść z "
+                                             "edytora skopiowano do schowka. Otwórz dokument ponownie (EDYTOR) i "
+                                             "wprowadź w nim zmiany jeszcze raz.")
+                                  .arg(tytul));
 }
 
 TmojeGrid* SiatkaDokumentow(QWidget* rodzic, TModulBazy& baza)
@@ -171,9 +184,13 @@ void TOpisSzablony::Edytuj()
         return;
     QStringList tresc;
     Fbaza.Dok_WydajID_DoListy(d.IDdok, tresc);
+    const QStringList przed = tresc;
     if (!EdytujTrescRobocza(this, FfolderRoboczy, Finternet, d.Tytul, d.WydajExt(), d.ToTekstTxt(), 10, tresc))
         return;
-    Fbaza.Dok_LadujID_Zlisty(d.IDdok, tresc, d.ToTekstTxt());
+    // Several workstations share the templates: the whole text stored here
+    // would wipe what another one stored while the editor was open.
+    if (!Fbaza.Dok_ZmienID_Zlisty(d.IDdok, przed, tresc))
+        OdmowaZapisuTresci(this, d.Tytul, tresc);
 }
 
 void EdytujSzablony(QWidget* wlasciciel, TModulBazy& baza, const Tuzytkownik& uzytkownik, const QString& folderRoboczy,

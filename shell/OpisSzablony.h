@@ -28,6 +28,10 @@ QString PlikRoboczyDokumentu(const QString& folderRoboczy, const QString& tytul,
 // the installation's mail and web addresses for the editor's help menu.
 bool EdytujTrescRobocza(QWidget* wlasciciel, const QString& folderRoboczy, const TdaneInternet& internet,
                         const QString& tytul, const QString& ext, bool notatnik, int rozmiarFontu, QStringList& tresc);
+// A save refused because another workstation stored the document while the
+// editor was open: the edited text goes to the clipboard, and the clerk is
+// told so.
+void OdmowaZapisuTresci(QWidget* wlasciciel, const QString& tytul, const QStringList& tresc);
 
 // A grid over the document list of the technical database's module, with
 // its number and title columns.

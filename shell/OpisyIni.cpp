@@ -15,10 +15,8 @@
 #include "framework/ui/ZadaniePomocy.h"
 #include "shell/OpisSzablony.h"
 
-#include <QClipboard>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -200,15 +198,8 @@ void TdokumIni::Edytuj()
         zmieniony = teraz != przed && teraz != nowy;
         return zmieniony ? teraz : nowy;
     });
-    if (!zmieniony)
-        return;
-    // Nothing typed is lost: the text goes to the clipboard, to be put onto the stored one.
-    QGuiApplication::clipboard()->setText(tresc.join(u'\n'));
-    KomunikatOkna(this, QStringLiteral("XRekord zmieniony przez innego użytkownika - dokument \"%1\" zmieniono w "
-                                       "międzyczasie na innym stanowisku.|Nie zapisano zmian: treść z edytora "
-                                       "skopiowano do schowka. Otwórz dokument ponownie (EDYTOR) i wprowadź w nim "
-                                       "zmiany jeszcze raz.")
-                            .arg(tytul));
+    if (zmieniony)
+        OdmowaZapisuTresci(this, tytul, tresc);
 }
 
 void TdokumIni::WymienPit()

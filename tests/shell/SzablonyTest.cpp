@@ -1,5 +1,6 @@
 // The document windows: templates, user documents, their XML transfer, the
 // settings texts and the PIT document replacement.
+#include "InneStanowisko.h"
 #include "OkienkaTestowe.h"
 #include "SkryptDialogowPlikow.h"
 #include "OknaAkcji.h"
@@ -25,9 +26,11 @@
 #include "shell/OpisyIni.h"
 
 #include <QBuffer>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -343,6 +346,37 @@ TEST_F(SzablonyTest, ATemplateEditedInTheWindowIsWhatTheNextFillReads)
     ASSERT_FALSE(po.isEmpty());
     EXPECT_TRUE(po.join(u'\n').contains(QStringLiteral("Pieczęć: Łódź")));
     EXPECT_TRUE(po.join(u'\n').contains(przed.join(u'\n').trimmed()));
+}
+
+// A template stored on another workstation while the editor was open is not
+// wiped by this editor's save: refused, the edited text on the clipboard.
+TEST_F(SzablonyTest, ATemplateStoredElsewhereMeanwhileIsNotWiped)
+{
+    const int id = IdTytulu(Stempel);
+    QStringList inna = Tresc(id);
+    inna << QStringLiteral("Zatwierdził: Anna");
+    QGuiApplication::clipboard()->clear();
+    const bool bylo = Akcja<TOpisSzablony>("ACszablonyRtf", [&](TOpisSzablony* d) {
+        ASSERT_TRUE(modul->Dok_UstawSpisNaID(id));
+        PrzyModalnymGdy([](QWidget* w) { return qobject_cast<Tedytorek*>(w) != nullptr; },
+                        [&](QWidget* w) {
+                            TinneStanowisko inne;
+                            inne.modul->Dok_LadujID_Zlisty(id, inna, true);
+                            auto* e = static_cast<Tedytorek*>(w);
+                            QTextCursor k(e->Redyt->document());
+                            k.movePosition(QTextCursor::End);
+                            k.insertText(QStringLiteral("\nPieczęć: Łódź"));
+                            e->close();
+                        });
+        d->BtnEdycja->click();
+    });
+    ASSERT_TRUE(bylo);
+    EXPECT_EQ(Tresc(id), inna);
+    EXPECT_TRUE(Ostatni().contains(QStringLiteral("Rekord zmieniony przez innego użytkownika - dokument \"Stempel pod "
+                                                  "listą płac\"")))
+        << Ostatni().toStdString();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Pieczęć: Łódź")));
+    EXPECT_FALSE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Zatwierdził: Anna")));
 }
 
 TEST_F(SzablonyTest, TheSettingsTextsWindowOffersSevenTexts)
