@@ -59,6 +59,16 @@ const QString Plakat2 = QStringLiteral(
 
 TopcjeWydrukuListy& Opcje(TparametryPlac& p, int t) { return p.OpcjeWydrukuList[static_cast<size_t>(std::clamp(t, 0, 2))]; }
 
+// A layout with no margin stored (a fresh installation) shows and prints
+// these; they are no change of the clerk's, so they are never stored.
+void DomyslneMarginesy(TparametryPlac& p)
+{
+    const int domyslne[3] = {25, 20, 5};
+    for (int t = 0; t < 3; ++t)
+        if (Opcje(p, t).LewyMarg == 0)
+            Opcje(p, t).LewyMarg = domyslne[t];
+}
+
 bool PageSetup(QWidget* wlasciciel, bool& poziomo)
 {
     const bool pdf = DrukujDoPdf() || QPrinterInfo::defaultPrinter().isNull();
@@ -227,6 +237,9 @@ TLisDruFor::TLisDruFor(QWidget* wlasciciel, TModulBazy* baza, TparametryPlac& pa
         const int t = WybranyUklad();
         Wymagaj(Fbaza != nullptr);
         PokazParametry(this, *Fbaza, Fparametry, Fodsetki, Fkatalog, Fuzytkownik, t == 2 ? 257 : t == 1 ? 129 : 65);
+        // It read the stored parameters again: the margins shown stay those
+        // the base of OK was taken with.
+        DomyslneMarginesy(Fparametry);
     });
     for (QRadioButton* r : {rbGlowny, rbOszcze, rbUbogi})
         PolaczStrzezone(r, &QRadioButton::toggled, this, [this](bool w) {
@@ -379,14 +392,13 @@ bool PokazOpcjeDrukuListy(QWidget* AOwner, TModulBazy* baza, TparametryPlac& par
     // The three layouts' options as stored now; OK stores only what the
     // clerk changed, so another workstation's change meanwhile stays.
     constexpr int maska = (1 << 6) | (1 << 7) | (1 << 8);
+    // The default margins are in the base: only a margin typed is stored.
     std::optional<TpodstawaParametrow> podstawa;
     if (baza)
         podstawa = CzytajPodstaweParametrow(*baza, parametry, odsetki, katalog, maska);
-    // The first showing after installation has no margins yet.
-    const int domyslne[3] = {25, 20, 5};
-    for (int t = 0; t < 3; ++t)
-        if (Opcje(parametry, t).LewyMarg == 0)
-            Opcje(parametry, t).LewyMarg = domyslne[t];
+    DomyslneMarginesy(parametry);
+    if (podstawa)
+        podstawa = PodstawaParametrow(podstawa->tekst, parametry, odsetki, katalog, maska);
     TLisDruFor f(AOwner, baza, parametry, odsetki, katalog, uzytkownik, ustawienia, wybor, NazwaListy, firma);
     f.FdataDokumentu = dataDokumentu;
     f.Laduj();
@@ -400,6 +412,9 @@ bool PokazOpcjeDrukuListy(QWidget* AOwner, TModulBazy* baza, TparametryPlac& par
     Wymagaj(podstawa.has_value());
     try {
         ZapiszParametry(*baza, parametry, odsetki, katalog, *podstawa);
+        // What is stored is back in the variables; the list prints with the
+        // margins shown.
+        DomyslneMarginesy(parametry);
     } catch (const EKonfliktParametrow&) {
         // Nothing was stored and nothing prints: the options in use are the
         // stored ones again, not the refused ones.

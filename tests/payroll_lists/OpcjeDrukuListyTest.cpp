@@ -29,6 +29,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <array>
 #include <memory>
 
 namespace {
@@ -415,4 +416,87 @@ TEST_F(OpcjeDrukuZapis, TheDocumentDateComesInAndTheChosenOneGoesBack)
                  FirmaTestu().Instalacja().Ustawienia(), wybor, QStringLiteral("Płace 03/2025"), data));
     EXPECT_EQ(pokazana, QStringLiteral("02.04.2025"));
     EXPECT_EQ(data, QStringLiteral("07.04.2025"));
+}
+
+// A fresh installation stores no margins: the dialog shows 25, 20 and 5 for
+// the three layouts, but a margin left as shown is no change of the clerk's.
+// Another workstation stores the economical layout's margin while the dialog
+// is open; this clerk's OK is not refused, that margin stays, a layout the
+// clerk did not type a margin on keeps none, a margin typed is stored, and
+// the layout printed has the margin shown or stored.
+TEST_F(OpcjeDrukuZapis, TheDefaultMarginsOfAFreshInstallationAreNotTheClerksChange)
+{
+    constexpr int maska = (1 << 6) | (1 << 7) | (1 << 8);
+    const auto marginesy = [](const TparametryPlac& p) {
+        return std::array<int, 3>{p.OpcjeWydrukuList[0].LewyMarg, p.OpcjeWydrukuList[1].LewyMarg,
+                                  p.OpcjeWydrukuList[2].LewyMarg};
+    };
+    const auto zapisane = [&] {
+        TparametryPlac z = DomyslneParametryPlac();
+        ParametryIO(ModulBazyTestu(), z, FirmaTestu().Instalacja().Odsetki(), FirmaTestu().Skladniki(), maska, false);
+        return marginesy(z);
+    };
+    ASSERT_EQ(zapisane(), (std::array<int, 3>{0, 0, 0}));
+    const QString swiezy = ModulBazyTestu().Dok_WydajTT_Param(TparamIni::WartosciIni);
+    const struct {
+        const char* co;
+        int uklad;
+        int margines;    // typed; -1: left as shown
+        bool listaOpcji; // the layout's option list shown and confirmed first
+        std::array<int, 3> zapisane;
+        int drukowany; // the margin of the layout printed
+    } przypadki[] = {
+        {"the main layout, only the header changed", 0, -1, false, {0, 30, 0}, 25},
+        {"the economical layout, its margin left as shown", 1, -1, false, {0, 30, 0}, 30},
+        {"the strip layout, its margin typed", 2, 8, false, {0, 30, 8}, 8},
+        {"the main layout after its option list", 0, -1, true, {0, 30, 0}, 25},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.co);
+        ASSERT_TRUE(ModulBazyTestu().Dok_LadujTT_Param(TparamIni::WartosciIni, swiezy));
+        P = DomyslneParametryPlac();
+        wybor = {};
+        FirmaTestu().Instalacja().Ustawienia().FormaDrukuListy = 0;
+        TinneStanowisko inne;
+        bool listaPokazana = false;
+        QTimer::singleShot(0, [&] {
+            auto* f = dynamic_cast<TLisDruFor*>(QApplication::activeModalWidget());
+            if (!f)
+                return;
+            (c.uklad == 2 ? f->rbUbogi : c.uklad == 1 ? f->rbOszcze : f->rbGlowny)->setChecked(true);
+            if (c.listaOpcji) {
+                QTimer::singleShot(0, [&] {
+                    if (auto* o = dynamic_cast<TopisParametry*>(QApplication::activeModalWidget())) {
+                        listaPokazana = true;
+                        o->OK->click();
+                    }
+                });
+                f->BtnUklad->click();
+            }
+            TparametryPlac p = DomyslneParametryPlac();
+            TodsetkiPlac o;
+            TkatalogSkladnikow k;
+            ParametryIO(*inne.modul, p, o, k, 128, false);
+            p.OpcjeWydrukuList[1].LewyMarg = 30;
+            ParametryIO(*inne.modul, p, o, k, 128, true);
+            if (c.margines >= 0)
+                f->EdyLewyMarg->setValue(c.margines);
+            f->EdyNaglowek->setText(QStringLiteral("Płace marzec"));
+            f->BtnDrukuj->click();
+        });
+        QString odmowa;
+        try {
+            EXPECT_TRUE(PokazOpcjeDrukuListy(nullptr, ModulBazyTestuLubNic(), P, FirmaTestu().Instalacja().Odsetki(),
+                                             FirmaTestu().Skladniki(), FirmaTestu().Uzytkownik(),
+                                             FirmaTestu().Instalacja().Ustawienia(), wybor,
+                                             QStringLiteral("Płace 03/2025"), data));
+        } catch (const EKonfliktParametrow& e) {
+            odmowa = e.Komunikat();
+        }
+        EXPECT_TRUE(odmowa.isEmpty()) << odmowa.toStdString();
+        EXPECT_EQ(listaPokazana, c.listaOpcji);
+        EXPECT_EQ(zapisane(), c.zapisane);
+        EXPECT_EQ(P.OpcjeWydrukuList[static_cast<size_t>(c.uklad)].LewyMarg, c.drukowany) << "what prints";
+        EXPECT_EQ(wybor.NaglowekListy, QStringLiteral("Płace marzec"));
+    }
 }

@@ -1026,9 +1026,12 @@ TEST_F(EksportFK, TheAgeFreesBothFundsOnThePaymentListSummaryExportAndDra)
 // 18 900,00. December 2026: Adamski's 6 000,00 bears both funds (147,00 and
 // 6,00); Zenon, born 5.05.1960, is freed of both by his age, though his
 // payment, calculated before his age was known, carries them. His pension
-// insurance stays: the pension block counts both payments. The list print
-// and the bookkeeping export show the funds' amounts alone (no base, no
-// count): the same amounts.
+// insurance stays: the pension block counts both payments. February 2027:
+// beside Adamski's 9 000,00 his second payment of 0,00 keeps both funds'
+// flags on, but its bases are 0 and so its funds: neither block counts it,
+// 220,50 of 9 000,00 and 9,00 of 9 000,00 from one payment each, while the
+// pension block counts both. The list print and the bookkeeping export show
+// the funds' amounts alone (no base, no count): the same amounts.
 TEST_F(EksportFK, AFundBlockCountsAndSumsOnlyThePaymentsThatBearTheFund)
 {
     const TdzisTestowy dzis(QDate(2026, 12, 16));
@@ -1038,6 +1041,7 @@ TEST_F(EksportFK, AFundBlockCountsAndSumsOnlyThePaymentsThatBearTheFund)
         const char* urodzony; // nullptr: no date of birth in HR
         bool czescEtatu;
         const char* fp; // in the bookkeeping export, empty for none
+        bool zerowa;    // beside it a second payment of 0,00 on the list
     };
     struct Przypadek {
         const char* tytul;
@@ -1053,9 +1057,9 @@ TEST_F(EksportFK, AFundBlockCountsAndSumsOnlyThePaymentsThatBearTheFund)
          2027,
          1,
          5100,
-         {{"Adamski", 9000, nullptr, false, "220,50"},
-          {"Bielski", 5000, nullptr, false, ""},
-          {"Zając", 4900, nullptr, true, ""}},
+         {{"Adamski", 9000, nullptr, false, "220,50", false},
+          {"Bielski", 5000, nullptr, false, "", false},
+          {"Zając", 4900, nullptr, true, "", false}},
          "220,50",
          {{"FUNDUSZ PRACY", "Podstawa wymiaru składek 9.000,00 9.000,00 Sumaryczna kwota składek 220,50 "
                             "220,50 Wypłaty objęte składką 1 1 Składki w grupie ... 2,45 % 1 1"},
@@ -1065,12 +1069,22 @@ TEST_F(EksportFK, AFundBlockCountsAndSumsOnlyThePaymentsThatBearTheFund)
          2026,
          12,
          0,
-         {{"Adamski", 6000, nullptr, false, "147,00"}, {"Zenon", 6000, "1960-05-05", false, ""}},
+         {{"Adamski", 6000, nullptr, false, "147,00", false}, {"Zenon", 6000, "1960-05-05", false, "", false}},
          "147,00",
          {{"FUNDUSZ PRACY", "Podstawa wymiaru składek 6.000,00 6.000,00 Sumaryczna kwota składek 147,00 "
                             "147,00 Wypłaty objęte składką 1 1 Składki w grupie ... 2,45 % 1 1"},
           {"FUND.GWAR.ŚWIADCZ.", "Podstawa wymiaru składek 6.000,00 6.000,00 Sumaryczna kwota składek 6,00 "
                                  "6,00 Wypłaty objęte składką 1 1 Składki w grupie ... 0,1 % 1 1"}}},
+        {"Luty 2027",
+         2027,
+         2,
+         5100,
+         {{"Adamski", 9000, nullptr, false, "220,50", true}},
+         "220,50",
+         {{"FUNDUSZ PRACY", "Podstawa wymiaru składek 9.000,00 9.000,00 Sumaryczna kwota składek 220,50 "
+                            "220,50 Wypłaty objęte składką 1 1 Składki w grupie ... 2,45 % 1 1"},
+          {"FUND.GWAR.ŚWIADCZ.", "Podstawa wymiaru składek 9.000,00 9.000,00 Sumaryczna kwota składek 9,00 "
+                                 "9,00 Wypłaty objęte składką 1 1 Składki w grupie ... 0,1 % 1 1"}}},
     };
     // The block's rows, from its title to the next block's.
     const auto blok = [](const QString& t, const QString& tytul) {
@@ -1099,6 +1113,7 @@ TEST_F(EksportFK, AFundBlockCountsAndSumsOnlyThePaymentsThatBearTheFund)
         const QString nazwa = TnazwyList::UtworzNazwe(c.rok, c.msc, QStringLiteral("Płace"));
         const int lista = Lista(nazwa, rm);
         QStringList fpEksportu;
+        int wyplat = 0;
         for (const Tosoba& o : c.osoby) {
             const int id = Osoba(QString::fromUtf8(o.nazwisko), QStringLiteral("Jan"));
             if (o.urodzony)
@@ -1109,6 +1124,19 @@ TEST_F(EksportFK, AFundBlockCountsAndSumsOnlyThePaymentsThatBearTheFund)
                 FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET Etat = '004005' WHERE IDOSOBY = ") +
                                              TtekstSQL::Wartosc(id));
             Wyplata(lista, nazwa, id, o.kwota, tp_Pensja, SchematEtatBezPPK());
+            ++wyplat;
+            if (o.zerowa) {
+                const qint64 z = Wyplata(lista, nazwa, id, 0, tp_Pensja, SchematEtatBezPPK());
+                ++wyplat;
+                const auto pole = [z](const char* k) {
+                    return FirmaTestu().Baza()->Wartosc(TtekstSQL("SELECT ") + QLatin1String(k) +
+                                                        " FROM TBL_WYPLATY WHERE IDWYPLATY = " + TtekstSQL::Wartosc(z));
+                };
+                ASSERT_EQ(pole("JestFunPra").toString() + pole("JestFgwrSw").toString(), QStringLiteral("11"))
+                    << "both funds' flags on";
+                ASSERT_EQ(pole("PodsFunPra").toDouble(), 0);
+                ASSERT_EQ(pole("PdstFgwrSw").toDouble(), 0);
+            }
             fpEksportu << QString::fromUtf8(o.nazwisko) + u'=' + QString::fromUtf8(o.fp);
         }
         EXPECT_EQ(SumyWydrukuListy(lista).value(QStringLiteral("Suma składek zakładu na Fund.Pracy"),
@@ -1124,7 +1152,7 @@ TEST_F(EksportFK, AFundBlockCountsAndSumsOnlyThePaymentsThatBearTheFund)
             EXPECT_EQ(blok(t, QString::fromUtf8(tytul)), QString::fromUtf8(tekst)) << tytul;
         // The pension block counts every payment insured, freed of the funds or not.
         const QString emerytalne = blok(t, QStringLiteral("EMERYTALNE"));
-        const QString ile = QString::number(c.osoby.size());
+        const QString ile = QString::number(wyplat);
         EXPECT_TRUE(emerytalne.contains(QStringLiteral("Wypłaty objęte ubezpiecz. ") + ile + u' ' + ile))
             << emerytalne.toStdString();
         p->LokalnyEdytor().hide();
