@@ -679,7 +679,7 @@ void TEdyrama::UstawDostepnoscPisowni()
     FslownikPisowni = powod.isEmpty();
     QAction* a = Akcja(QStringLiteral("AkcjaPisownia"));
     a->setEnabled(FslownikPisowni && !Redit->FstylNotatnik);
-    a->setToolTip(FslownikPisowni ? a->text() : powod);
+    a->setToolTip(FslownikPisowni ? QString() : powod);
     a->setChecked(FslownikPisowni && Redit->Pisownia());
 }
 
@@ -1229,7 +1229,8 @@ bool TEdyrama::eventFilter(QObject* o, QEvent* e)
 // ---------------------------------------------------------------- Tedytorek
 namespace {
 
-// A menu item with its own caption runs the action.
+// A menu item with its own caption runs the action; greyed, it carries the
+// action's tooltip (why it is greyed), else none.
 QAction* PozycjaZwlasnymTytulem(QAction* a, const QString& t)
 {
     auto* k = new QAction(t, a->parent());
@@ -1241,7 +1242,7 @@ QAction* PozycjaZwlasnymTytulem(QAction* a, const QString& t)
         k->setVisible(a->isVisible());
         k->setEnabled(a->isEnabled());
         k->setChecked(a->isChecked());
-        k->setToolTip(a->toolTip());
+        k->setToolTip(a->isEnabled() ? QString() : a->toolTip());
     };
     QObject::connect(a, &QAction::changed, k, kopiuj);
     kopiuj();
@@ -1306,6 +1307,9 @@ Tedytorek::Tedytorek(QWidget* wlasciciel) : QMainWindow(wlasciciel, Qt::Window)
                            {{"AkcjaFont"}, {"AkcjaFontMono"}, {nullptr}, {"AkcjaAkapit"}, {"AkcjaTabulat"},
                             {"AkcjaKolor1", "&Kolor tekstu ..."}, {"AkcjaKolorTla", "K&olor tła - wyróżnienie"},
                             {nullptr}, {"AkcjaZawijaj"}, {"AkcjaPisownia", "S&prawdzaj pisownię"}, {"AkcjaDodatkowe"}});
+    // The spelling check greyed for want of its dictionary is on no tool bar:
+    // its item's tooltip names the package (a greyed item shows no status tip).
+    MenuFormat->setToolTipsVisible(true);
     MenuWstaw = DodajMenu(menu, *Rama, QStringLiteral("&Wstaw"),
                           {{"AkcjaPodzial"}, {nullptr}, {"AkcjaData"}, {"AkcjaZegar"}, {"AkcjaKalkul"}});
     MenuPomoc = DodajMenu(menu, *Rama, QStringLiteral("P&omoc"),

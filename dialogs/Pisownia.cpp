@@ -11,18 +11,27 @@
 #include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QThread>
 
 #include <hunspell.hxx>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <map>
+#include <mutex>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,11 +86,62 @@ bool TokenPominiety(QStringView t)
     return false;
 }
 
+const QString kOpisListy = QStringLiteral("słownik użytkownika");
+
+// The list's bytes. A list that cannot be read raises naming the file and
+// why in Polish (the system's own words are English).
+QByteArray BajtyListy(const QString& plik)
+{
+    SprawdzRozmiarPliku(plik, kNajwiekszyPlikSlow, kOpisListy);
+    const auto odmow = [&plik](const char* tekst, const QString& powod) {
+        throw EMojeBledy(QString::fromUtf8(tekst).arg(plik, powod));
+    };
+    const char* nieOtwarty = "Nie można otworzyć pliku \"%1\" (%2).";
+    // O_NONBLOCK: a pipe in the list's place is refused below, never waited on.
+    const int fd = ::open(QFile::encodeName(plik).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        odmow(nieOtwarty, OpisBleduPliku(errno));
+    QByteArray b;
+    try {
+        struct stat st{};
+        if (::fstat(fd, &st) != 0)
+            odmow(nieOtwarty, OpisBleduPliku(errno));
+        if (S_ISDIR(st.st_mode))
+            odmow(nieOtwarty, OpisBleduPliku(EISDIR));
+        if (!S_ISREG(st.st_mode))
+            odmow(nieOtwarty, QStringLiteral("to nie jest zwykły plik"));
+        // No more than the limit is held, though the file grew meanwhile.
+        char kawalek[64 * 1024];
+        for (;;) {
+            const ssize_t n = ::read(fd, kawalek, sizeof kawalek);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                odmow("Błąd odczytu pliku \"%1\" (%2).", OpisBleduPliku(errno));
+            if (n == 0)
+                break;
+            if (b.size() + n > kNajwiekszyPlikSlow)
+                throw EMojeBledy(QStringLiteral("Plik \"%1\" jest za duży: %2 może mieć najwyżej %3 MB.")
+                                     .arg(plik, kOpisListy)
+                                     .arg(kNajwiekszyPlikSlow / (1024 * 1024)));
+            b.append(kawalek, static_cast<qsizetype>(n));
+        }
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+    return b;
+}
+
 QSet<QString> SlowaZPliku(const QByteArray& bajty)
 {
     QString tekst;
+    // A list typed in another editor may be in a one-byte Polish page; it is
+    // written back in UTF-8.
     if (!TekstZUtf8Scisle(bajty, tekst))
-        tekst = TekstZBajtowPliku(bajty, kot_AUTO);
+        tekst = WykryjBOM(bajty) != TznacznikBOM::brak ? TekstZBajtowPliku(bajty, kot_AUTO)
+                                                       : DekodujZeStrony(bajty, StronaPolskaLatin2(bajty));
     QSet<QString> s;
     for (QStringView l : QStringView(tekst).split(u'\n')) {
         l = l.trimmed();
@@ -90,6 +150,57 @@ QSet<QString> SlowaZPliku(const QByteArray& bajty)
     }
     return s;
 }
+
+// The list is read, added to and written only while this lock is held: two
+// program instances sharing the program folder (on one machine or several)
+// adding words at once would each write the list without the other's word.
+// The lock file lies beside the list; one left by an instance that died is
+// taken over (on another machine once it is kBlokadaPrzeterminowanaMs old).
+constexpr int kCzekanieNaBlokadeMs = 3000;
+constexpr int kBlokadaPrzeterminowanaMs = 30000;
+
+class TblokadaListy {
+public:
+    explicit TblokadaListy(const QString& lista) : Fplik(lista + QStringLiteral(".lock"))
+    {
+        Fplik.setStaleLockTime(kBlokadaPrzeterminowanaMs);
+        QElapsedTimer czas;
+        czas.start();
+        while (!Wez()) {
+            if (Fplik.error() != QLockFile::LockFailedError) {
+                QString powod = QStringLiteral("błąd systemu");
+                if (!QFileInfo(QFileInfo(lista).absolutePath()).isDir())
+                    powod = OpisBleduPliku(ENOENT);
+                else if (Fplik.error() == QLockFile::PermissionError)
+                    powod = OpisBleduPliku(EACCES);
+                throw EMojeBledy(QStringLiteral("Nie można utworzyć pliku blokady \"%1\" (%2).")
+                                     .arg(lista + QStringLiteral(".lock"), powod));
+            }
+            if (czas.elapsed() >= kCzekanieNaBlokadeMs)
+                throw EMojeBledy(QStringLiteral("Słownik użytkownika \"%1\" jest zajęty: inny program (lub "
+                                                "stanowisko) dodaje do niego słowo. Spróbuj ponownie za chwilę.")
+                                     .arg(lista));
+            // A few milliseconds: no instance holds the list longer.
+            QThread::msleep(5 + QRandomGenerator::global()->bounded(10));
+        }
+    }
+
+private:
+    bool Wez()
+    {
+        // QLockFile makes its file with the umask's mode: owner-only like every
+        // file of the program folder from its first byte. The mask is the
+        // process's: one thread at a time changes it.
+        static std::mutex maska;
+        const std::lock_guard<std::mutex> l(maska);
+        const mode_t poprzednia = ::umask(077);
+        const bool wziety = Fplik.tryLock(0);
+        ::umask(poprzednia);
+        return wziety;
+    }
+
+    QLockFile Fplik;
+};
 
 QString ZPierwszaMala(const QString& s) { return s.isEmpty() ? s : s.at(0).toLower() + s.mid(1); }
 QString ZPierwszaWielka(const QString& s) { return s.isEmpty() ? s : s.at(0).toUpper() + s.mid(1); }
@@ -194,8 +305,7 @@ void TslownikPisowni::CzytajSlowaUzytkownika(const QString& plik)
     // reads it again and says why it cannot.
     try {
         if (IstniejeWpis(plik))
-            FslowaUzytkownika = SlowaZPliku(
-                CzytajBajtyPliku(plik, kNajwiekszyPlikSlow, QStringLiteral("słownik użytkownika")));
+            FslowaUzytkownika = SlowaZPliku(BajtyListy(plik));
     } catch (const EMojeBledy&) {
         FslowaUzytkownika.clear();
     }
@@ -293,17 +403,28 @@ void TslownikPisowni::DodajDoSlownika(const QString& slowo)
     Laduj();
     const QString plik = PlikSlownikaUzytkownika();
     QSet<QString> slowa;
-    if (IstniejeWpis(plik))
-        slowa = SlowaZPliku(CzytajBajtyPliku(plik, kNajwiekszyPlikSlow, QStringLiteral("słownik użytkownika")));
-    slowa.insert(s);
-    QStringList lista(slowa.cbegin(), slowa.cend());
-    std::sort(lista.begin(), lista.end(), [](const QString& a, const QString& b) {
-        const int r = PorownajPL(a, b, true);
-        return r != 0 ? r < 0 : a < b;
-    });
-    ZapiszPlikPrywatny(plik, (lista.join(u'\n') + u'\n').toUtf8());
+    try {
+        const TblokadaListy blokada(plik);
+        // Read anew under the lock: what other instances added meanwhile stays.
+        if (IstniejeWpis(plik))
+            slowa = SlowaZPliku(BajtyListy(plik));
+        slowa.insert(s);
+        QStringList lista(slowa.cbegin(), slowa.cend());
+        std::sort(lista.begin(), lista.end(), [](const QString& a, const QString& b) {
+            const int r = PorownajPL(a, b, true);
+            return r != 0 ? r < 0 : a < b;
+        });
+        ZapiszPlikPrywatny(plik, (lista.join(u'\n') + u'\n').toUtf8());
+    } catch (EMojeBledy& e) {
+        e.UstawKomunikat(e.Komunikat() + QStringLiteral("\r\nSłowa „%1” nie dodano do słownika.").arg(s));
+        throw;
+    }
+    // This checker takes the other instances' words too.
     FplikUzytkownika = plik;
     FslowaUzytkownika = slowa;
+    for (auto it = Fwerdykty.begin(); it != Fwerdykty.end(); ++it)
+        if (!*it && UzytkownikaZna(it.key()))
+            *it = true;
     Fwerdykty.insert(s, true);
     Fwerdykty.insert(ZPierwszaWielka(s), true);
     ++Fwersja;

@@ -27,7 +27,10 @@ class QTextEdit;
 
 // The package that brings the dictionary, named where it is missing.
 inline constexpr const char* PakietSlownikaPisowni = "hunspell-pl";
-// The user's own words, one a line (UTF-8), in the program folder.
+// The user's own words, one a line, in the program folder: written in UTF-8;
+// one typed elsewhere in ISO 8859-2 or Windows-1250 is read too (told apart by
+// the code-page unit). While an instance adds a word it holds the lock file
+// beside it (the name with ".lock" added).
 inline constexpr const char* NazwaSlownikaUzytkownika = "SlownikUzytkownika.txt";
 
 // The folders the Polish dictionary ("pl_PL.aff" with "pl_PL.dic") is looked
@@ -72,9 +75,13 @@ public:
     bool Poprawne(const QString& slowo);
     // At most ile words the dictionary proposes instead.
     QStringList Podpowiedzi(const QString& slowo, int ile);
-    // The word joins the user's list; the list file is written whole (read
-    // first, so words another editor added stay). Raises EMojeBledy naming
-    // the file when it cannot be read or written; nothing changes then.
+    // The word joins the user's list: under the list's lock (other program
+    // instances sharing the program folder add theirs one at a time) the
+    // file is read anew, the word added and the file written whole, so no
+    // instance's word is lost, and this dictionary takes the words the others
+    // added. Raises EMojeBledy naming the file and saying the word was not
+    // added when the list cannot be read or written or the lock is not had
+    // within a few seconds; nothing changes then.
     void DodajDoSlownika(const QString& slowo);
     // Forgets every verdict (the next ones are asked anew).
     void ZapomnijWerdykty();

@@ -67,6 +67,8 @@ void WymagajPelnejSciezki(const QString& sciezka)
 
 } // namespace
 
+QString OpisBleduPliku(int kodSystemu) { return OpisBledu(kodSystemu); }
+
 bool JestDowiazaniem(const QString& sciezka)
 {
     struct stat st{};

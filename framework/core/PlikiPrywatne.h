@@ -20,6 +20,10 @@ inline constexpr QFileDevice::Permissions PrawaPlikuPrywatnego = QFileDevice::Re
 inline constexpr QFileDevice::Permissions PrawaFolderuPrywatnego =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
+// Why a file operation failed, in Polish, from the system's error number
+// ("brak uprawnień", "to jest folder"), for a message naming the file.
+QString OpisBleduPliku(int kodSystemu);
+
 // True when the path's own entry (not what it points at) is a symbolic link.
 bool JestDowiazaniem(const QString& sciezka);
 // True when the path names any entry, a dangling link included.

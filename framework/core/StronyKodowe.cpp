@@ -421,6 +421,23 @@ bool TekstZUtf8Scisle(const QByteArray& bajty, QString& tekst)
     return true;
 }
 
+int StronaPolskaLatin2(const QByteArray& bajty)
+{
+    // The letters both pages hold at one byte count alike: only the bytes
+    // where the pages differ move the balance.
+    qsizetype iso = 0, ansi = 0;
+    for (const char c : bajty) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80)
+            continue;
+        if (b < 0xA0)
+            return KodStrony_1250; // a control in ISO 8859-2: no text of it holds one
+        iso += JestZnakiemPolskim(QChar(kGora88592[b - 0x80]));
+        ansi += JestZnakiemPolskim(QChar(kGora1250[b - 0x80]));
+    }
+    return iso > ansi ? KodStrony_ISO88592 : KodStrony_1250;
+}
+
 TrozpoznanieTekstu TekstZBajtowObcych(QByteArray&& bajty, QString& tekst)
 {
     TrozpoznanieTekstu r;

@@ -71,6 +71,13 @@ QString TekstZBajtowPliku(const QByteArray& bajty, TKodTekstu kod);
 // any sequence is not UTF-8.
 bool TekstZUtf8Scisle(const QByteArray& bajty, QString& tekst);
 
+// The page of a Polish text's bytes that are not UTF-8 (no byte-order mark),
+// ISO 8859-2 or Windows-1250, told apart by the bytes where the two differ:
+// ą ś ź Ą Ś Ź are 0xB1 0xB6 0xBC 0xA1 0xA6 0xAC in the one and 0xB9 0x9C 0x9F
+// 0xA5 0x8C 0x8F in the other, and bytes 0x80..0x9F are controls in ISO
+// 8859-2. Windows-1250 (the ANSI page) when nothing tells them apart.
+int StronaPolskaLatin2(const QByteArray& bajty);
+
 // How the text of a file from outside the program, whose encoding nobody
 // names, was told apart.
 struct TrozpoznanieTekstu {

@@ -4,8 +4,10 @@
 #include "dialogs/Edytorek.h"
 #include "dialogs/MojRichEdit.h"
 #include "dialogs/Pisownia.h"
+#include "framework/core/Bledy.h"
 #include "framework/core/Czcionki.h"
 #include "framework/core/KodekRtf.h"
+#include "framework/core/StronyKodowe.h"
 
 #include "FolderProgramuTestu.h"
 #include "Podmiana.h"
@@ -22,6 +24,14 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QImage>
+#include <QLockFile>
+#include <QPainter>
+#include <QProcess>
+#include <QToolTip>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -380,6 +390,279 @@ TEST_F(Pisownia, NieczytelnySlownikMowiDlaczegoIWylaczaAkcje)
     EXPECT_FALSE(okno.Redyt->Podkreslacz()->Wlaczony());
     EXPECT_EQ(CzerwoneWSlowie(*okno.Redyt, "premja"), 0);
     EXPECT_FALSE(TslownikPisowni::Dostepny());
+}
+
+// The item of the Format menu that runs the spelling action.
+QAction* PozycjaPisowni(Tedytorek& okno)
+{
+    for (QAction* a : okno.MenuFormat->actions())
+        if (a->text() == QStringLiteral("S&prawdzaj pisownię"))
+            return a;
+    return nullptr;
+}
+
+// Without the dictionary the greyed item of the Format menu (the action is
+// on no tool bar) tells why when the mouse rests on it: a greyed item shows
+// no status tip, so its tooltip names the package.
+TEST_F(Pisownia, BezSlownikaSzaraPozycjaMenuMowiDlaczego)
+{
+    QTemporaryDir pusty;
+    const Tpodmiana foldery(FolderySlownikowPisowni(), QStringList{pusty.path()});
+    Tedytorek okno;
+    Pokaz(okno);
+    QMenu* m = okno.MenuFormat;
+    QAction* pozycja = PozycjaPisowni(okno);
+    ASSERT_NE(pozycja, nullptr);
+    EXPECT_FALSE(pozycja->isEnabled());
+    m->popup(okno.mapToGlobal(okno.menuBar()->actionGeometry(m->menuAction()).bottomLeft()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m));
+    QTest::mouseMove(m, m->actionGeometry(pozycja).center());
+    ASSERT_TRUE(Doczekaj([] { return QToolTip::isVisible(); }));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Brak słownika polskiego: zainstaluj pakiet hunspell-pl"));
+
+    // The editor with its open menu and the tooltip, as the clerk sees them.
+    QImage obraz = okno.grab().toImage();
+    {
+        QPainter malarz(&obraz);
+        const QPoint poczatek = okno.mapToGlobal(QPoint());
+        malarz.drawPixmap(m->mapToGlobal(QPoint()) - poczatek, m->grab());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                malarz.drawPixmap(w->mapToGlobal(QPoint()) - poczatek, w->grab());
+    }
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    obraz.save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/EdytorPisowniaBezSlownika.png"));
+
+    // An item that can serve (one with its own caption too) pops no tooltip up.
+    QToolTip::hideText();
+    const QList<QAction*> pozycje = m->actions();
+    const auto kolor = std::find_if(pozycje.begin(), pozycje.end(),
+                                    [](QAction* a) { return a->text() == QStringLiteral("&Kolor tekstu ..."); });
+    ASSERT_NE(kolor, pozycje.end());
+    QTest::mouseMove(m, m->actionGeometry(*kolor).center());
+    QTest::qWait(1200);
+    EXPECT_FALSE(QToolTip::isVisible()) << QToolTip::text().toStdString();
+    m->close();
+}
+
+// ------------------------------------------------------- the user's word list
+// Writes the bytes as the whole file.
+void ZapiszPlikTestu(const QString& sciezka, const QByteArray& b)
+{
+    QFile f(sciezka);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(b), b.size());
+}
+
+// The words of the list file, each once; "<...>" when it is no UTF-8.
+QSet<QString> SlowaListy(const QString& plik)
+{
+    QFile f(plik);
+    if (!f.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<brak pliku>")};
+    QString tekst;
+    if (!TekstZUtf8Scisle(f.readAll(), tekst))
+        return {QStringLiteral("<nie UTF-8>")};
+    QSet<QString> s;
+    for (const QString& l : tekst.split(u'\n', Qt::SkipEmptyParts))
+        s.insert(l);
+    return s;
+}
+
+// Writer i's word number n: letters only, no dictionary knows it.
+QString SlowoPisarza(QChar pisarz, int n)
+{
+    return QStringLiteral("zorvant") + pisarz + QChar(u'a' + n / 26) + QChar(u'a' + n % 26);
+}
+
+const char* const kZmiennaPisarza = "ZV_TEST_PISARZ_SLOWNIKA"; // "<program folder>|<writer's letter>"
+constexpr int kSlowPisarza = 100;
+
+// Another program instance sharing the program folder: it adds its words
+// through the real add path, once the test says start.
+TEST(SlownikUzytkownikaPotomek, DodajeSlowa)
+{
+    const QStringList zadanie = qEnvironmentVariable(kZmiennaPisarza).split(u'|');
+    if (zadanie.size() != 2)
+        GTEST_SKIP() << "started only by the test of two program instances";
+    TfolderProgramuTestu program(zadanie[0]);
+    const std::shared_ptr<TslownikPisowni> s = TslownikPisowni::Polski();
+    ASSERT_TRUE(s && s->Czytelny());
+    ZapiszPlikTestu(zadanie[0] + QStringLiteral("/gotowy-") + zadanie[1], QByteArray());
+    ASSERT_TRUE(Doczekaj([&] { return QFileInfo::exists(zadanie[0] + QStringLiteral("/start")); }, 60000));
+    for (int n = 0; n < kSlowPisarza; ++n)
+        s->DodajDoSlownika(SlowoPisarza(zadanie[1].at(0), n));
+}
+
+// Two program instances sharing the program folder add words at the same
+// time: every word stays in the list, and the words the other added reach
+// this instance's checker at its next addition.
+TEST(SlownikUzytkownika, DwaProgramyDodajaNaRazIZadneSlowoNieGinie)
+{
+    QTemporaryDir katalog;
+    TfolderProgramuTestu program(katalog.path());
+    const std::shared_ptr<TslownikPisowni> s = TslownikPisowni::Polski();
+    ASSERT_TRUE(s && s->Czytelny());
+    const QString inne = SlowoPisarza(u'a', 37);
+    EXPECT_FALSE(s->Poprawne(inne));
+    EXPECT_FALSE(s->Poprawne(QStringLiteral("Z") + inne.mid(1)));
+
+    QProcess pisarze[2];
+    for (int i = 0; i < 2; ++i) {
+        QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+        srodowisko.insert(QString::fromLatin1(kZmiennaPisarza), katalog.path() + u'|' + QChar(u'a' + i));
+        pisarze[i].setProcessEnvironment(srodowisko);
+        pisarze[i].setProcessChannelMode(QProcess::MergedChannels);
+        pisarze[i].start(QCoreApplication::applicationFilePath(),
+                         {QStringLiteral("--gtest_filter=SlownikUzytkownikaPotomek.DodajeSlowa")});
+    }
+    // Both ready (the dictionary read) before either adds a word.
+    EXPECT_TRUE(Doczekaj([&] {
+        return QFileInfo::exists(katalog.filePath("gotowy-a")) && QFileInfo::exists(katalog.filePath("gotowy-b"));
+    }, 60000));
+    ZapiszPlikTestu(katalog.filePath("start"), QByteArray());
+    for (QProcess& p : pisarze) {
+        ASSERT_TRUE(p.waitForFinished(120000));
+        const std::string wyjscie = QString::fromLocal8Bit(p.readAll()).toStdString();
+        EXPECT_EQ(p.exitCode(), 0) << wyjscie;
+        EXPECT_NE(wyjscie.find("[  PASSED  ] 1 test"), std::string::npos) << wyjscie;
+    }
+    QSet<QString> oczekiwane;
+    for (int n = 0; n < kSlowPisarza; ++n)
+        oczekiwane << SlowoPisarza(u'a', n) << SlowoPisarza(u'b', n);
+    const QString plik = TslownikPisowni::PlikSlownikaUzytkownika();
+    const QSet<QString> zapisane = SlowaListy(plik);
+    EXPECT_EQ(zapisane.size(), 2 * kSlowPisarza);
+    EXPECT_EQ(zapisane, oczekiwane);
+
+    s->DodajDoSlownika(QStringLiteral("zorvantowy"));
+    oczekiwane << QStringLiteral("zorvantowy");
+    EXPECT_EQ(SlowaListy(plik), oczekiwane);
+    EXPECT_TRUE(s->Poprawne(inne)) << "the other instance's word, judged wrong before";
+    EXPECT_TRUE(s->Poprawne(QStringLiteral("Z") + inne.mid(1)));
+    EXPECT_FALSE(QFileInfo::exists(plik + QStringLiteral(".lock")));
+}
+
+// A list another instance holds longer than the wait: the clerk hears the
+// word was not added, and nothing is stored; a lock left by an instance that
+// died is taken over at once.
+TEST(SlownikUzytkownika, ZajetaListaNieZapisujeSlowaIMowiTo)
+{
+    QTemporaryDir katalog;
+    TfolderProgramuTestu program(katalog.path());
+    const std::shared_ptr<TslownikPisowni> s = TslownikPisowni::Polski();
+    ASSERT_TRUE(s && s->Czytelny());
+    const QString plik = TslownikPisowni::PlikSlownikaUzytkownika();
+    {
+        QLockFile inny(plik + QStringLiteral(".lock"));
+        ASSERT_TRUE(inny.tryLock(0));
+        const QString k = KomunikatBledu([&] { s->DodajDoSlownika(QStringLiteral("zorvantowy")); });
+        EXPECT_TRUE(k.contains(QStringLiteral("jest zajęty"))) << k.toStdString();
+        EXPECT_TRUE(k.contains(QStringLiteral("Słowa „zorvantowy” nie dodano"))) << k.toStdString();
+        EXPECT_TRUE(k.contains(plik)) << k.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(plik));
+        EXPECT_FALSE(s->Poprawne(QStringLiteral("zorvantowy")));
+    }
+    // An instance killed while it held the list.
+    const pid_t dziecko = ::fork();
+    ASSERT_GE(dziecko, 0);
+    if (dziecko == 0) {
+        QLockFile martwy(plik + QStringLiteral(".lock"));
+        ::_exit(martwy.tryLock(0) ? 0 : 1);
+    }
+    int stan = 0;
+    ASSERT_EQ(::waitpid(dziecko, &stan, 0), dziecko);
+    ASSERT_TRUE(WIFEXITED(stan) && WEXITSTATUS(stan) == 0);
+    ASSERT_TRUE(QFileInfo::exists(plik + QStringLiteral(".lock")));
+    QElapsedTimer czas;
+    czas.start();
+    s->DodajDoSlownika(QStringLiteral("zorvantowy"));
+    EXPECT_LT(czas.elapsed(), 2000);
+    EXPECT_EQ(SlowaListy(plik), QSet<QString>{QStringLiteral("zorvantowy")});
+    EXPECT_TRUE(s->Poprawne(QStringLiteral("zorvantowy")));
+}
+
+// A list typed elsewhere in ISO 8859-2 or Windows-1250 is read as it was
+// meant and, at the next addition, written back in UTF-8; a UTF-8 list keeps
+// its words as they are.
+TEST(SlownikUzytkownika, ListaWIso88592LubWindows1250CzytanaIZapisanaWUtf8)
+{
+    const QString slowa = QStringLiteral("gęś\nŁódź\nźdźbło\nŚWIT\nżółw\nćma\n");
+    for (const int strona : {KodStrony_ISO88592, KodStrony_1250, KodStrony_UTF8}) {
+        SCOPED_TRACE(strona);
+        QTemporaryDir katalog;
+        TfolderProgramuTestu program(katalog.path());
+        const QString plik = TslownikPisowni::PlikSlownikaUzytkownika();
+        ZapiszPlikTestu(plik, KodujNaStrone(slowa, strona));
+        const std::shared_ptr<TslownikPisowni> s = TslownikPisowni::Polski();
+        ASSERT_TRUE(s && s->Czytelny());
+        s->DodajDoSlownika(QStringLiteral("zorvantowy"));
+        QSet<QString> oczekiwane{QStringLiteral("zorvantowy")};
+        for (const QString& w : slowa.split(u'\n', Qt::SkipEmptyParts))
+            oczekiwane << w;
+        EXPECT_EQ(SlowaListy(plik), oczekiwane);
+    }
+}
+
+// A list that cannot be read is reported in Polish, naming the file and
+// saying the word was not added; the list stays as it was.
+TEST(SlownikUzytkownika, NieczytelnaListaPoPolsku)
+{
+    QTemporaryDir katalog;
+    TfolderProgramuTestu program(katalog.path());
+    const std::shared_ptr<TslownikPisowni> s = TslownikPisowni::Polski();
+    ASSERT_TRUE(s && s->Czytelny());
+    const QString plik = TslownikPisowni::PlikSlownikaUzytkownika();
+
+    // A folder in the list's place.
+    ASSERT_TRUE(QDir().mkpath(plik));
+    QString k = KomunikatBledu([&] { s->DodajDoSlownika(QStringLiteral("zorvantowy")); });
+    EXPECT_TRUE(k.contains(QStringLiteral("Nie można otworzyć pliku \"%1\" (to jest folder).").arg(plik)))
+        << k.toStdString();
+    EXPECT_TRUE(k.contains(QStringLiteral("Słowa „zorvantowy” nie dodano"))) << k.toStdString();
+    EXPECT_TRUE(QFileInfo(plik).isDir());
+    ASSERT_TRUE(QDir(plik).removeRecursively());
+
+    // A list its reader may not read: the administrator reads any file, so
+    // the reader is a process of another user then.
+    ZapiszPlikTestu(plik, "premja\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(plik).constData(), 0), 0);
+    const bool administrator = ::geteuid() == 0;
+    if (administrator) {
+        ASSERT_EQ(::chmod(QFile::encodeName(katalog.path()).constData(), 0777), 0);
+    }
+    int potok[2];
+    ASSERT_EQ(::pipe(potok), 0);
+    const pid_t dziecko = ::fork();
+    ASSERT_GE(dziecko, 0);
+    if (dziecko == 0) {
+        ::close(potok[0]);
+        if (administrator && (::setgid(4321) != 0 || ::setuid(4321) != 0))
+            ::_exit(2);
+        QByteArray wynik("(brak błędu)");
+        try {
+            s->DodajDoSlownika(QStringLiteral("zorvantowy"));
+        } catch (const EMojeBledy& e) {
+            wynik = e.Komunikat().toUtf8();
+        }
+        (void)!::write(potok[1], wynik.constData(), static_cast<size_t>(wynik.size()));
+        ::_exit(0);
+    }
+    ::close(potok[1]);
+    QByteArray odczyt;
+    char bufor[4096];
+    for (ssize_t n; (n = ::read(potok[0], bufor, sizeof bufor)) > 0;)
+        odczyt.append(bufor, static_cast<qsizetype>(n));
+    ::close(potok[0]);
+    int stan = 0;
+    ASSERT_EQ(::waitpid(dziecko, &stan, 0), dziecko);
+    ASSERT_TRUE(WIFEXITED(stan) && WEXITSTATUS(stan) == 0) << stan;
+    k = QString::fromUtf8(odczyt);
+    EXPECT_TRUE(k.contains(QStringLiteral("Nie można otworzyć pliku \"%1\" (brak uprawnień).").arg(plik)))
+        << k.toStdString();
+    EXPECT_TRUE(k.contains(QStringLiteral("Słowa „zorvantowy” nie dodano"))) << k.toStdString();
+    ::chmod(QFile::encodeName(plik).constData(), 0600);
+    EXPECT_EQ(SlowaListy(plik), QSet<QString>{QStringLiteral("premja")});
 }
 
 } // namespace

@@ -284,6 +284,33 @@ TEST(StronyKodowe, BledyPlikowSaPokazaneIDajaFalse)
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
+// A Polish text that is not UTF-8 is told ISO 8859-2 or Windows-1250 by the
+// bytes where the pages differ; bytes both read alike leave the ANSI page.
+TEST(StronyKodowe, StronaPolskaLatin2PoBajtachGdzieStronySieRoznia)
+{
+    const struct {
+        const char* tekst;
+        bool rozni; // holds a letter the two pages put at different bytes
+    } przypadki[] = {
+        {"gęś", true}, {"Łódź", true}, {"źdźbło", true}, {"ŚWIT", true}, {"Ą", true}, {"ą", true},
+        {"Źle", true}, {"żółw ćma ŁĘG Ńó", false}, {"lista", false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.tekst);
+        const QString t = QString::fromUtf8(p.tekst);
+        const QByteArray iso = KodujNaStrone(t, KodStrony_ISO88592);
+        const QByteArray ansi = KodujNaStrone(t, KodStrony_1250);
+        EXPECT_EQ(StronaPolskaLatin2(ansi), KodStrony_1250);
+        EXPECT_EQ(StronaPolskaLatin2(iso), p.rozni ? KodStrony_ISO88592 : KodStrony_1250);
+        EXPECT_EQ(DekodujZeStrony(iso, StronaPolskaLatin2(iso)), t);
+    }
+    // One differing letter among many common ones decides.
+    EXPECT_EQ(StronaPolskaLatin2(KodujNaStrone(QStringLiteral("żółć łęk ńóż ą"), KodStrony_ISO88592)),
+              KodStrony_ISO88592);
+    // "±" is ISO's "ą", but a quote at 0x84 is a control in ISO 8859-2: Windows-1250.
+    EXPECT_EQ(StronaPolskaLatin2(KodujNaStrone(QStringLiteral("±5 „x”"), KodStrony_1250)), KodStrony_1250);
+}
+
 TEST(StronyKodowe, PlikZZewnatrzBezZnacznikaToUtf8Albo1250AInnyJestOdrzuconyZWierszem)
 {
     // "Łuczak;Świątek" in each encoding, on the second line.
