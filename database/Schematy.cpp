@@ -1160,7 +1160,7 @@ QString StaleBezRokuWLata(const QString& tekst, std::vector<TstalaBezRoku>& prze
         const std::span<const TwartoscUstawowa> wiersze = SzeregStalej(s).Wpisy();
         const bool ustawowa = std::any_of(wiersze.begin(), wiersze.end(),
                                           [v](const TwartoscUstawowa& w) { return RowneDo0005(w.wartosc, v); });
-        if (v > 0 && !ustawowa) {
+        if (StalaWpisana(v) && !ustawowa) {
             const int rok = wiersze.back().od.rok + 1;
             ini.WriteString(sekcja, KluczStalejRoku(s, rok), FloNaStr(v, true));
             przeniesione.push_back({s, v, rok});

@@ -4,6 +4,7 @@
 #include "framework/core/Zaokraglanie.h"
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -45,11 +46,11 @@ int ProcentPrognozy(TstalaRoku s)
 double WlasnaWRoku(const TstaleRoku& r, TstalaRoku s, bool* zPrognozy = nullptr)
 {
     const double wpisana = r[static_cast<size_t>(Indeks(s))];
-    const int procent = ProcentPrognozy(s);
-    if (wpisana > 0 || procent == 0)
+    if (StalaWpisana(wpisana))
         return wpisana;
+    const int procent = ProcentPrognozy(s);
     const double prognoza = r[static_cast<size_t>(Indeks(TstalaRoku::PrognozaSW))];
-    if (prognoza <= 0)
+    if (procent == 0 || !StalaWpisana(prognoza))
         return 0;
     if (zPrognozy)
         *zPrognozy = true;
@@ -123,6 +124,8 @@ int OkresLubDzisiejszy(int rm)
 
 } // namespace
 
+bool StalaWpisana(double v) { return std::isfinite(v) && ZaokraglijDo2(v) > 0; }
+
 QString KluczStalej(TstalaRoku s) { return QString::fromLatin1(Opis(s).klucz); }
 
 QString KluczStalejRoku(TstalaRoku s, int rok) { return QString::number(rok) + KluczStalej(s); }
@@ -134,12 +137,15 @@ const TszeregUstawowy& SzeregStalej(TstalaRoku s) { return *Opis(s).szereg; }
 double WlasnaStala(const TstaleRoczne& w, TstalaRoku s, int rok)
 {
     const auto it = w.find(rok);
-    return it == w.end() ? 0.0 : it->second[Indeks(s)];
+    if (it == w.end())
+        return 0;
+    const double v = it->second[Indeks(s)];
+    return StalaWpisana(v) ? v : 0;
 }
 
 void UstawWlasnaStala(TstaleRoczne& w, TstalaRoku s, int rok, double wartosc)
 {
-    if (wartosc > 0) {
+    if (StalaWpisana(wartosc)) {
         w[rok][Indeks(s)] = wartosc;
         return;
     }
@@ -148,7 +154,7 @@ void UstawWlasnaStala(TstaleRoczne& w, TstalaRoku s, int rok, double wartosc)
         return;
     it->second[Indeks(s)] = 0;
     for (double v : it->second)
-        if (v > 0)
+        if (StalaWpisana(v))
             return;
     w.erase(it);
 }

@@ -20,6 +20,10 @@ inline constexpr TstalaRoku WszystkieStaleRoku[LiczbaStalychRoku] = {
 using TstaleRoku = std::array<double, LiczbaStalychRoku>;
 // The firm's own values by year.
 using TstaleRoczne = std::map<int, TstaleRoku>;
+// Whether a year's own amount is a value: one that rounds to 0,00 (or is no
+// number) is none, as the page's box shows it, and the year takes what it
+// would with nothing typed.
+bool StalaWpisana(double v);
 
 // The parameter key without a year ("MiniWynagr") and with it ("2027MiniWynagr").
 QString KluczStalej(TstalaRoku s);

@@ -42,6 +42,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <set>
 #include <vector>
@@ -418,6 +419,14 @@ bool PozaZakresem(const TopisIni& o, double v)
     return !std::isfinite(v) || v < o.wartMinim - 0.005 || v > o.wartMaxim + 0.005;
 }
 
+// An amount that rounds to 0,00 is none, as its box shows it: it reads as a
+// missing key would, and a year's amount then takes what the year would
+// without it.
+bool ZaokraglaDoZera(const TopisIni& o, double v)
+{
+    return o.jakiePole == rWI_Zlo && v != 0 && std::isfinite(v) && ZaokraglijDo2(v) == 0;
+}
+
 double LiczbaOpisu(const TopisIni& o) { return o.jakiePole == rWI_Int ? o.IntParam : o.FloParam; }
 
 // A year's own amount ("2027MiniWynagr"): 0 means none typed, so it is not stored.
@@ -443,8 +452,9 @@ void CzytajGrupy(const QString& tekst, int maska, TparametryPlac& p, TodsetkiPla
         OpiszGrupe(g, opis, p, odsetki, katalog, tekst);
         opis.WydajGrupe(grupa);
         GrupaIO(serwis, grupa);
+        // A stored non-number has read as 0 already.
         for (TopisIni& o : grupa)
-            if (PozaZakresem(o, LiczbaOpisu(o))) {
+            if (PozaZakresem(o, LiczbaOpisu(o)) || ZaokraglaDoZera(o, o.FloParam)) {
                 o.IntParam = 0;
                 o.FloParam = 0;
             }
@@ -481,7 +491,7 @@ QString TekstZmiennych(const QString& tekst, int maska, TparametryPlac& p, Todse
                 naglowek = o.naEkranie.simplified();
                 continue;
             }
-            if (ZeroToBrak(g, o.Klucz) && o.FloParam <= 0)
+            if (ZeroToBrak(g, o.Klucz) && !StalaWpisana(o.FloParam))
                 serwis.DeleteKey(o.sekcjaIni, o.Klucz);
             if (!klucze)
                 continue;
@@ -504,7 +514,8 @@ std::optional<QString> WartoscKlucza(const TvirIni& ini, const TkluczParametru& 
 }
 
 // Whether two stored forms hold the same value as the reader takes them: a
-// missing key reads as 0, "NIE" or empty.
+// missing key reads as 0, "NIE" or empty, so does a non-number and an amount
+// rounding to 0,00.
 bool TaSamaWartosc(const std::optional<QString>& a, const std::optional<QString>& b, TrodzajWI rodzaj)
 {
     const QString x = a.value_or(QString()), y = b.value_or(QString());
@@ -512,7 +523,11 @@ bool TaSamaWartosc(const std::optional<QString>& a, const std::optional<QString>
     case rWI_Int: return StrNaInt(x, 0) == StrNaInt(y, 0);
     case rWI_Flo:
     case rWI_Zlo: {
-        const double u = StrNaFlo(x, 0), w = StrNaFlo(y, 0);
+        const auto liczba = [rodzaj](const QString& t) {
+            const double v = StrNaFlo(t, 0);
+            return rodzaj == rWI_Zlo && std::isfinite(v) && ZaokraglijDo2(v) == 0 ? 0.0 : v;
+        };
+        const double u = liczba(x), w = liczba(y);
         return std::isfinite(u) && std::isfinite(w) ? std::abs(u - w) < 1e-9 : x == y;
     }
     case rWI_Dat: return StrNaDat(x, 0) == StrNaDat(y, 0);
@@ -525,7 +540,7 @@ QString WartoscWKomunikacie(const std::optional<QString>& v, TrodzajWI rodzaj)
 {
     if (!v || v->isEmpty())
         return QStringLiteral("brak");
-    const double d = StrNaFlo(*v, 0);
+    const double d = StrNaFlo(*v, std::numeric_limits<double>::quiet_NaN());
     return rodzaj == rWI_Zlo && std::isfinite(d) ? ZloNaStr(d, 0, true, true) : *v;
 }
 
@@ -656,8 +671,10 @@ namespace {
 const char* const NazwyNominalow[15] = {" 1  gr", " 2  gr", " 5  gr", " 10  gr", " 20  gr", " 50  gr", " 1  zł", " 2  zł",
                                   " 5  zł", " 10  zł", " 20  zł", " 50  zł", " 100  zł", " 200  zł", " 500  zł"};
 
-// A number stored outside its item's bounds is not used: its caption says so.
-void NazwijPozaZakresem(TgrupaIni& grupa, const QString& tekst)
+// A number stored that the reading does not use, as it stands in the text:
+// outside its item's bounds, an amount rounding to 0,00, no number at all.
+// Its caption says so.
+void NazwijNieuzywane(TgrupaIni& grupa, const QString& tekst)
 {
     if (tekst.isEmpty())
         return;
@@ -666,22 +683,29 @@ void NazwijPozaZakresem(TgrupaIni& grupa, const QString& tekst)
         if (o.jakiePole == rWI_Kom || !ini.ValueExists(o.sekcjaIni, o.Klucz))
             continue;
         const QString zapisana = ini.ReadString(o.sekcjaIni, o.Klucz, QString());
-        const double v = o.jakiePole == rWI_Int ? StrNaInt(zapisana, 0) : StrNaFlo(zapisana, 0);
-        if (PozaZakresem(o, v))
+        const bool liczbowe = o.jakiePole == rWI_Flo || o.jakiePole == rWI_Zlo;
+        // Read without a default, a text that is no number stays NaN (an empty one is 0).
+        const double v = o.jakiePole == rWI_Int ? StrNaInt(zapisana, 0)
+                                                 : StrNaFlo(zapisana, std::numeric_limits<double>::quiet_NaN());
+        if (liczbowe && std::isnan(v))
+            o.naEkranie += QStringLiteral("   [ zapisana wartość %1 nie jest liczbą – nieużywana ]").arg(zapisana);
+        else if (PozaZakresem(o, v))
             o.naEkranie += QStringLiteral("   [ zapisana wartość %1 poza zakresem – nieużywana ]")
                                .arg(o.jakiePole == rWI_Zlo && std::isfinite(v) ? ZloNaStr(v, 0, true, true) : zapisana);
+        else if (ZaokraglaDoZera(o, v))
+            o.naEkranie += QStringLiteral("   [ zapisana wartość %1 zaokrągla się do 0,00 – nieużywana ]").arg(zapisana);
     }
 }
 
 // tekst: the stored set the page shows, for the years it holds and the
-// numbers out of bounds.
+// numbers not used.
 TgrupaIni GrupaZwartosciami(int g, TparametryPlac& p, TodsetkiPlac& odsetki, TkatalogSkladnikow& katalog, const QString& tekst)
 {
     TgrupaIni grupa;
     TdefineIni d(ci_DefPisz, {}, false);
     OpiszGrupe(g, d, p, odsetki, katalog, tekst, true);
     d.WydajGrupe(grupa);
-    NazwijPozaZakresem(grupa, tekst);
+    NazwijNieuzywane(grupa, tekst);
     return grupa;
 }
 

@@ -63,7 +63,8 @@ QList<int> LataProgow(const TparametryPlac& p, const QString& tekstZestawu);
 // installation's interest tables groups 9 and 10 bind; katalog the
 // installation's pay-component catalogue group 13 binds. Reading never writes;
 // a number stored outside its item's bounds (past the dialog, in the raw
-// editor of the documents) is not used: it reads as a missing key. Writing
+// editor of the documents) is not used: it reads as a missing key, as does an
+// amount that rounds to 0,00 and a text that is no number. Writing
 // puts the groups' values whole onto the set as stored at that moment (read
 // and written in one transaction) and stores it only when its text changed;
 // a year's amount not typed stays absent. baza: the installation's technical

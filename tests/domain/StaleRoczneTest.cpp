@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -152,6 +153,70 @@ TEST(StaleRoczne, ProgFunduszuPracyZPlacyMinimalnejRokuOkresu)
         EXPECT_TRUE(ProgFunduszuPracyOkresu(c.stale, rm, prog));
         EXPECT_DOUBLE_EQ(prog, c.prog);
         EXPECT_EQ(FunduszPracyNalezny(c.stale, rm, c.podstawa), c.nalezny);
+    }
+}
+
+// A value the firm's map holds that rounds to 0,00 (or is no number) is none,
+// whoever put it there: the year takes what it would with nothing typed, the
+// law's row of its year or the year carried (2027: 2026's 4 806,00, the
+// Labour Fund threshold 100 % of it), and no later year carries it. 0,005
+// rounds to 0,01: a value.
+TEST(StaleRoczne, KwotaZaokraglonaDoZeraLubNieLiczbaNieJestWartosciaRoku)
+{
+    struct Tprzypadek {
+        const char* nazwa;
+        TstalaRoku s;
+        int rokWpisu;
+        double wpisana;
+        int rok;
+        double wartosc;
+        int zRoku;
+        bool wlasna, znana;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const Tprzypadek przypadki[] = {
+        {"0,001 na 2027", kPlaca, 2027, 0.001, 2027, 4806.00, 2026, false, false},
+        {"1e-320 na 2027", kPlaca, 2027, 1e-320, 2027, 4806.00, 2026, false, false},
+        {"0,004 na 2027", kPlaca, 2027, 0.004, 2027, 4806.00, 2026, false, false},
+        {"-0,001 na 2027", kPlaca, 2027, -0.001, 2027, 4806.00, 2026, false, false},
+        {"nan na 2027", kPlaca, 2027, nan, 2027, 4806.00, 2026, false, false},
+        {"inf na 2027", kPlaca, 2027, inf, 2027, 4806.00, 2026, false, false},
+        {"0,005 na 2027", kPlaca, 2027, 0.005, 2027, 0.005, 2027, true, true},
+        {"0,001 na rok ustawy 2026", kPlaca, 2026, 0.001, 2026, 4806.00, 2026, false, true},
+        {"2028 po 0,001 na 2027", kPlaca, 2027, 0.001, 2028, 4806.00, 2026, false, false},
+        // A forecast of 0,001 gives no 30-fold limit nor 60 % of itself.
+        {"30-krotność przy prognozie 0,001", kPrognoza, 2027, 0.001, 0, 0, 0, false, false},
+    };
+    for (const Tprzypadek& c : przypadki) {
+        SCOPED_TRACE(c.nazwa);
+        TstaleRoczne w;
+        w[c.rokWpisu][static_cast<size_t>(c.s)] = c.wpisana;
+        if (c.rok == 0) {
+            const TstalaZrodlo z = StalaRoku(w, k30, 2027);
+            EXPECT_DOUBLE_EQ(z.wartosc, 282600.00);
+            EXPECT_EQ(z.rok, 2026);
+            EXPECT_FALSE(z.zPrognozy);
+            EXPECT_DOUBLE_EQ(StalaOkresu(w, k60, IndeksMiesiaca(2027, 1)), 5652.00);
+            EXPECT_EQ(WlasnaStala(w, kPrognoza, 2027), 0);
+            continue;
+        }
+        const TstalaZrodlo z = StalaRoku(w, c.s, c.rok);
+        EXPECT_DOUBLE_EQ(z.wartosc, c.wartosc);
+        EXPECT_EQ(z.rok, c.zRoku);
+        EXPECT_EQ(z.wlasna, c.wlasna);
+        EXPECT_EQ(z.znana, c.znana);
+        const int styczen = IndeksMiesiaca(c.rok, 1);
+        EXPECT_DOUBLE_EQ(StalaOkresu(w, c.s, styczen), c.wartosc);
+        double prog = 0;
+        ASSERT_TRUE(ProgFunduszuPracyOkresu(w, styczen, prog));
+        EXPECT_DOUBLE_EQ(ZaokraglijDo2D(prog), ZaokraglijDo2D(c.wartosc));
+        EXPECT_EQ(FunduszPracyNalezny(w, styczen, 1000.00), c.wlasna) << "1 000,00 against the threshold";
+        EXPECT_EQ(WlasnaStala(w, c.s, c.rokWpisu), c.wlasna ? c.wpisana : 0.0);
+        // Typed, it is no value either: nothing is kept for the year.
+        TstaleRoczne wpisane;
+        UstawWlasnaStala(wpisane, c.s, c.rokWpisu, c.wpisana);
+        EXPECT_EQ(wpisane.empty(), !c.wlasna);
     }
 }
 

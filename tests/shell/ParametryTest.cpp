@@ -7,8 +7,10 @@
 #include "ZestawTestowy.h"
 
 #include "database/ModulBazy.h"
+#include "domain/NazwyList.h"
 #include "domain/ParametryPlac.h"
 #include "domain/RekordKadr.h"
+#include "domain/RekordPlac.h"
 #include "domain/Skladniki.h"
 #include "domain/Ubezpieczenia.h"
 #include "framework/core/Bledy.h"
@@ -17,7 +19,6 @@
 #include "framework/core/Zaokraglanie.h"
 #include "framework/core/Teksty.h"
 #include "framework/core/VirIni.h"
-#include "framework/core/Zaokraglanie.h"
 #include "framework/ui/IniGrid.h"
 #include "framework/ui/InfoLabel.h"
 #include "framework/ui/OkienkaEdycji.h"
@@ -944,4 +945,126 @@ TEST_F(ParametryTest, AValueStoredOutsideTheDialogsBoundsIsNotUsedAndIsNamedOnIt
         okno.Przyjmij();
         EXPECT_EQ(Zestaw(TparamIni::WartosciIni), zapisany) << "left as shown, nothing is written";
     }
+}
+
+// A stored amount that rounds to 0,00, or a text that is no number, is not
+// used either: 2027's minimum wage then is the law's 4 806,00 carried from
+// 2026 (no row for 2027), the Labour Fund threshold of January 2027 100 % of
+// it, and the page names the stored text. A good value is used as stored:
+// 5000,004 is the threshold 5 000,00; "0.001" is 1,00 (the point separates
+// thousands). Hand-worked, 1 000,00 of pay in January 2027 is below the
+// thresholds 4 806,00 and 5 000,00: Labour Fund 0,00; at or above 1,00 it is
+// 2,45 % x 1 000,00 = 24,50, as a minimum wage of 0,001 taken (threshold
+// 0,00) would charge it. FGŚP 0,10 % = 1,00 either way.
+TEST_F(ParametryTest, AStoredAmountRoundingToZeroOrNoNumberIsNotUsedAndIsNamedOnItsPage)
+{
+    const TdzisTestowy dzis(QDate(2027, 1, 15));
+    const int styczen = IndeksMiesiaca(2027, 1);
+    const QString min27 = KluczStalejRoku(TstalaRoku::MiniWynagr, 2027);
+    const QString brak27 = QStringLiteral("[ brak wartości na rok 2027 – obowiązuje wartość z roku 2026 ]");
+    const struct {
+        const char* zapisana;
+        double placa; // what January 2027 takes
+        double prog;  // the Labour Fund threshold, to the grosz
+        double fp;    // the Labour Fund of 1 000,00
+        const char* podpis; // the page's note on the stored text; empty: none
+    } przypadki[] = {
+        {"0,001", 4806.00, 4806.00, 0.00, "[ zapisana wartość 0,001 zaokrągla się do 0,00 – nieużywana ]"},
+        {"1e-320", 4806.00, 4806.00, 0.00, "[ zapisana wartość 1e-320 zaokrągla się do 0,00 – nieużywana ]"},
+        {"abc", 4806.00, 4806.00, 0.00, "[ zapisana wartość abc nie jest liczbą – nieużywana ]"},
+        {"nan", 4806.00, 4806.00, 0.00, "[ zapisana wartość nan nie jest liczbą – nieużywana ]"},
+        {"inf", 4806.00, 4806.00, 0.00, "[ zapisana wartość inf nie jest liczbą – nieużywana ]"},
+        {"5000", 5000.00, 5000.00, 0.00, ""},
+        {"5000,004", 5000.004, 5000.00, 0.00, ""},
+        {"0.001", 1.00, 1.00, 24.50, ""},
+    };
+    TschematPlacowy etat;
+    etat.spSklaEmerOs = etat.spSklaEmerZa = 9.76;
+    etat.spSklaRentOs = 1.50;
+    etat.spSklaRentZa = 6.50;
+    etat.spSklaChorob = 2.45;
+    etat.spJestWypadk = true;
+    etat.spSklaZdrowo = 9;
+    etat.spFunduPracy = 2.45;
+    etat.spFunduGwaSw = 0.10;
+    etat.spKosztUzysk = 250;
+    etat.spPrcPodatku = 12;
+    etat.spOdliPodatk = 300;
+    const QString poczatek = Zestaw(TparamIni::WartosciIni);
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.zapisana);
+        TvirIni ini(zTekstuIni, poczatek);
+        ini.WriteString(SekcjaGrupy(1), min27, QString::fromLatin1(c.zapisana));
+        modul->Dok_LadujTT_Param(TparamIni::WartosciIni, ini.XtrescIni());
+        const QString zapisany = Zestaw(TparamIni::WartosciIni);
+        P = DomyslneParametryPlac();
+        CzytajParametry(ModulBazyTestu(), P, O, K);
+        EXPECT_DOUBLE_EQ(StalaOkresu(P, TstalaRoku::MiniWynagr, styczen), c.placa);
+        double prog = 0;
+        ASSERT_TRUE(ProgFunduszuPracyOkresu(P.StaleRoczne, styczen, prog));
+        EXPECT_DOUBLE_EQ(ZaokraglijDo2D(prog), c.prog);
+        EXPECT_TRUE(FunduszPracyNalezny(P.StaleRoczne, styczen, c.prog));
+        EXPECT_FALSE(FunduszPracyNalezny(P.StaleRoczne, styczen, c.prog - 0.01));
+
+        TrekordPlac r;
+        r.Czysc();
+        r.Godnosc.IDosoby = 1;
+        r.NazwaListy = TnazwyList::UtworzNazwe(2027, 1, QStringLiteral("Płace"));
+        r.TypPlacy = tp_Pensja;
+        r.WarPlacyStaw = 1000;
+        r.WstawSchematPlacy13(etat, 1.67);
+        r.WYLICZ_REKORD(UstawFmwAktual, P, false);
+        ASSERT_EQ(r.RokMiesLis(), styczen);
+        EXPECT_DOUBLE_EQ(r.Ubezpiecze[ru_FunPra].WarFirmy, c.fp);
+        EXPECT_DOUBLE_EQ(r.Ubezpiecze[ru_FunGwS].WarFirmy, 1.00);
+
+        TopisParametry okno(nullptr, ModulBazyTestu(), P, O, K, 2, QString(), FirmaTestu().Uzytkownik());
+        okno.Laduj();
+        const TopisIni m = okno.Siatki[1]->WydajOpis(min27);
+        EXPECT_DOUBLE_EQ(m.FloParam, ZaokraglijDo2D(c.placa)) << "what the year takes, as the box shows it";
+        const QString podpis = QString::fromUtf8(c.podpis);
+        if (podpis.isEmpty()) {
+            EXPECT_FALSE(m.naEkranie.contains(QStringLiteral("["))) << m.naEkranie.toStdString();
+        } else {
+            EXPECT_TRUE(m.naEkranie.contains(podpis)) << m.naEkranie.toStdString();
+            EXPECT_TRUE(m.naEkranie.contains(brak27)) << m.naEkranie.toStdString();
+        }
+        okno.Przyjmij();
+        EXPECT_EQ(Zestaw(TparamIni::WartosciIni), zapisany) << "left as shown, nothing is written";
+    }
+
+    // All on one page, with an amount of another block and a rate: the amount
+    // rounding to 0,00 reads as missing (0), the rate that is no number too.
+    const QString fp1 = KluczSchematu(QStringLiteral("FunduPracy"), 1);
+    TvirIni ini(zTekstuIni, poczatek);
+    ini.WriteString(SekcjaGrupy(1), min27, QStringLiteral("0,001"));
+    ini.WriteString(SekcjaGrupy(1), KluczStalejRoku(TstalaRoku::PrognozaSW, 2027), QStringLiteral("abc"));
+    ini.WriteString(SekcjaGrupy(1), KluczStalejRoku(TstalaRoku::SredWyn30k, 2027), QStringLiteral("1e-320"));
+    ini.WriteString(SekcjaGrupy(1), KluczStalejRoku(TstalaRoku::PodUspWych, 2027), QStringLiteral("inf"));
+    ini.WriteString(SekcjaGrupy(1), QStringLiteral("KosztUzys1"), QStringLiteral("0,004"));
+    ini.WriteString(SekcjaGrupy(2), fp1, QStringLiteral("nan"));
+    modul->Dok_LadujTT_Param(TparamIni::WartosciIni, ini.XtrescIni());
+    P = DomyslneParametryPlac();
+    CzytajParametry(ModulBazyTestu(), P, O, K);
+    EXPECT_EQ(P.KosztUzys1, 0);
+    EXPECT_EQ(P.SchematyPlacowe[1].spFunduPracy, 0);
+    EXPECT_TRUE(P.StaleRoczne.empty());
+    EXPECT_DOUBLE_EQ(StalaOkresu(P, TstalaRoku::SredWyn30k, styczen), 282600.00);
+    TopisParametry okno(nullptr, ModulBazyTestu(), P, O, K, 2 | 4, QString(), FirmaTestu().Uzytkownik());
+    okno.Laduj();
+    const std::pair<QString, const char*> podpisy[] = {
+        {min27, "[ zapisana wartość 0,001 zaokrągla się do 0,00 – nieużywana ]"},
+        {KluczStalejRoku(TstalaRoku::PrognozaSW, 2027), "[ zapisana wartość abc nie jest liczbą – nieużywana ]"},
+        {KluczStalejRoku(TstalaRoku::SredWyn30k, 2027), "[ zapisana wartość 1e-320 zaokrągla się do 0,00 – nieużywana ]"},
+        {KluczStalejRoku(TstalaRoku::PodUspWych, 2027), "[ zapisana wartość inf nie jest liczbą – nieużywana ]"},
+        {QStringLiteral("KosztUzys1"), "[ zapisana wartość 0,004 zaokrągla się do 0,00 – nieużywana ]"},
+    };
+    for (const auto& [klucz, podpis] : podpisy)
+        EXPECT_TRUE(okno.Siatki[1]->WydajOpis(klucz).naEkranie.contains(QString::fromUtf8(podpis))) << klucz.toStdString();
+    EXPECT_TRUE(okno.Siatki[2]->WydajOpis(fp1).naEkranie.contains(QStringLiteral("[ zapisana wartość nan nie jest liczbą – nieużywana ]")));
+    EXPECT_FALSE(okno.Siatki[1]->WydajOpis(QStringLiteral("KosztUzys2")).naEkranie.contains(QStringLiteral("[")));
+    okno.Strony->setCurrentWidget(okno.StronaGrupy[1]);
+    okno.show();
+    QDir().mkpath(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy"));
+    EXPECT_TRUE(okno.grab().save(QStringLiteral(ZV_FOLDER_BUDOWY "/obrazy/OpisParametry_stale_nieuzywane.png")));
 }
