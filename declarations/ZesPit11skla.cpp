@@ -7,6 +7,7 @@
 #include "domain/Uzytkownik.h"
 #include "framework/core/Kolory.h"
 #include "framework/core/Komunikaty.h"
+#include "framework/core/Scalanie.h"
 #include "framework/core/VirIni.h"
 #include "framework/ui/InfoLabel.h"
 #include "framework/ui/Plakaty.h"
@@ -20,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -53,6 +56,36 @@ QString Wiersze(const QString& tekst)
     return t.replace(u'|', u'\n');
 }
 
+QString TekstRubrykPit(TModulBazy* baza)
+{
+    return baza ? baza->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni) : QString();
+}
+
+// Item i as the dialog shows it: blanks around the bar, a missing bar or
+// item, the description of item 4 or 5 make no difference.
+QString PostacPozycji(int i, const QString& tekst)
+{
+    const TskladnikPit11 s = RozbierzSkladnikPit11(tekst);
+    return s.symb + u'|' + (i < IleWierszyBlokuF ? s.opis : QString());
+}
+
+QString NazwaPozycji(int i)
+{
+    if (i < IleWierszyBlokuF)
+        return QStringLiteral("Sekcja F, wiersz %1").arg(i + 1);
+    return i == IleWierszyBlokuF ? QStringLiteral("Sekcja G, stypendium")
+                                 : QStringLiteral("Sekcja G, składka na związki zawodowe");
+}
+
+QString WartoscWKomunikacie(int i, const std::optional<QString>& v)
+{
+    const TskladnikPit11 s = RozbierzSkladnikPit11(v.value_or(QString()));
+    QString t = s.symb;
+    if (i < IleWierszyBlokuF && !s.opis.isEmpty())
+        t += (t.isEmpty() ? QString() : QStringLiteral(" – ")) + s.opis;
+    return t.isEmpty() ? QStringLiteral("brak") : t;
+}
+
 } // namespace
 
 TskladnikPit11 RozbierzSkladnikPit11(const QString& tekst)
@@ -63,32 +96,46 @@ TskladnikPit11 RozbierzSkladnikPit11(const QString& tekst)
     return {tekst.left(kreska).trimmed(), tekst.mid(kreska + 1).trimmed()};
 }
 
-QStringList CzytajSkladnikiPit11(TModulBazy* baza)
+QStringList SkladnikiPit11ZTekstu(const QString& tekst)
 {
     QStringList sklad;
-    const QString tekst = baza ? baza->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni) : QString();
     const TvirIni ini(zTekstuIni, tekst);
     for (int i = 0; i < IleSkladnikowPit11; ++i)
         sklad << ini.ReadString(SekcjaSkladu, Klucz(i), QString());
     return sklad;
 }
 
-void ZapiszSkladnikiPit11(TModulBazy* baza, const QStringList& sklad)
+QStringList CzytajSkladnikiPit11(TModulBazy* baza) { return SkladnikiPit11ZTekstu(TekstRubrykPit(baza)); }
+
+void ZapiszSkladnikiPit11(TModulBazy* baza, const QString& przed, const QStringList& sklad)
 {
     Wymagaj(baza != nullptr);
-    const QString stary = baza->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni);
-    TvirIni ini(zTekstuIni, stary);
-    ini.setXbezZapisu(true);
-    bool zmiana = false;
-    for (int i = 0; i < IleSkladnikowPit11; ++i) {
-        const QString nowy = sklad.value(i);
-        if (!ini.ValueExists(SekcjaSkladu, Klucz(i)) || ini.ReadString(SekcjaSkladu, Klucz(i), QString()) != nowy) {
-            ini.WriteString(SekcjaSkladu, Klucz(i), nowy);
-            zmiana = true;
+    // przed with the items changed here: what ScalIni takes for this
+    // workstation's text.
+    const QStringList bylo = SkladnikiPit11ZTekstu(przed);
+    TvirIni moje(zTekstuIni, przed);
+    for (int i = 0; i < IleSkladnikowPit11; ++i)
+        if (PostacPozycji(i, sklad.value(i)) != PostacPozycji(i, bylo[i]))
+            moje.WriteString(SekcjaSkladu, Klucz(i), sklad.value(i));
+    const QString tekstMoj = moje.XtrescIni();
+    baza->Dok_ZmienTT_Param(TparamIni::Pit_RubrykiIni, [&](const QString& teraz) {
+        std::vector<TkonfliktIni> konflikty;
+        const QString wynik = ScalIni(przed, tekstMoj, teraz, konflikty);
+        if (!konflikty.empty()) {
+            QStringList linie;
+            for (const TkonfliktIni& k : konflikty)
+                for (int i = 0; i < IleSkladnikowPit11; ++i)
+                    if (k.klucz.compare(Klucz(i), Qt::CaseInsensitive) == 0)
+                        linie << QStringLiteral("   %1   (zapisano: %2,  tutaj: %3)")
+                                     .arg(NazwaPozycji(i), WartoscWKomunikacie(i, k.zapisana),
+                                          WartoscWKomunikacie(i, k.tutaj));
+            throw EKonfliktSkladnikowPit11(
+                QStringLiteral("Rekord zmieniony przez innego użytkownika - w międzyczasie na innym stanowisku "
+                               "przypisano inne składniki, które zmieniono także tutaj:\r\n")
+                + linie.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\nNie zapisano żadnej zmiany."));
         }
-    }
-    if (zmiana)
-        baza->Dok_LadujTT_Param(TparamIni::Pit_RubrykiIni, ini.XtrescIni());
+        return wynik == TvirIni(zTekstuIni, teraz).XtrescIni() ? teraz : wynik;
+    });
 }
 
 TZesPit11skla::TZesPit11skla(QWidget* wlasciciel, TModulBazy* baza, const Tuzytkownik& uzytkownik,
@@ -202,6 +249,24 @@ void TZesPit11skla::Wypelnij(const QStringList& sklad)
     }
 }
 
+void TZesPit11skla::Laduj(const QString& tekst)
+{
+    Fprzed = tekst;
+    Wypelnij(SkladnikiPit11ZTekstu(tekst));
+}
+
+void TZesPit11skla::PokazZapisane()
+{
+    const QStringList bylo = SkladnikiPit11ZTekstu(Fprzed), tutaj = Sklad();
+    const QString teraz = TekstRubrykPit(Fbaza);
+    QStringList widok = SkladnikiPit11ZTekstu(teraz);
+    for (int i = 0; i < IleSkladnikowPit11; ++i)
+        if (PostacPozycji(i, widok[i]) == PostacPozycji(i, bylo[i]))
+            widok[i] = tutaj[i];
+    Fprzed = teraz;
+    Wypelnij(widok);
+}
+
 QStringList TZesPit11skla::Sklad() const
 {
     QStringList sklad;
@@ -231,7 +296,16 @@ void TZesPit11skla::Zatwierdz()
             KomunikatOkna(this, u'!' + TekstPodpowiedzi);
             return;
         }
-    ZapiszSkladnikiPit11(Fbaza, Sklad());
+    try {
+        ZapiszSkladnikiPit11(Fbaza, Fprzed, Sklad());
+    } catch (EKonfliktSkladnikowPit11& e) {
+        PokazZapisane();
+        e.UstawKomunikat(e.Komunikat()
+                         + QStringLiteral(" Okno pokazuje teraz składniki zapisane na innym stanowisku wraz z "
+                                          "pozostałymi zmianami wprowadzonymi tutaj: wybierz składniki, które mają "
+                                          "obowiązywać, i zatwierdź ponownie."));
+        throw;
+    }
     accept();
 }
 
@@ -242,6 +316,6 @@ bool SkladnikiPit11(QWidget* wlasciciel, TModulBazy* baza, const Tuzytkownik* uz
     if (!katalog)
         throw EMojeBledy(QStringLiteral("Okno \"PIT-11\" otwarto bez opisów składników płacy."));
     TZesPit11skla okno(wlasciciel, baza, u, *katalog);
-    okno.Wypelnij(CzytajSkladnikiPit11(baza));
+    okno.Laduj(TekstRubrykPit(baza));
     return okno.exec() == QDialog::Accepted;
 }

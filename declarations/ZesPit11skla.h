@@ -5,6 +5,8 @@
 // They live in section "Pit11_sklad" of the technical INI document
 // "Pit_Rubryki", shared by every firm, so writing them needs the right to
 // write parameters; without it the dialog opens read-only.
+#include "framework/core/Bledy.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -30,12 +32,27 @@ struct TskladnikPit11 {
 // The part before the first "|" (trimmed) and the trimmed rest; a text
 // without "|" is all symbol.
 TskladnikPit11 RozbierzSkladnikPit11(const QString& tekst);
+// The five items a text of the document holds (empty ones where none is).
+QStringList SkladnikiPit11ZTekstu(const QString& tekst);
 // The five items stored in the installation's technical database (baza;
 // empty ones where none is stored, all empty without a database).
 QStringList CzytajSkladnikiPit11(TModulBazy* baza);
-// Stores the five items; the document is written only when its text changes.
-// Raises after the message when the user may not write parameters.
-void ZapiszSkladnikiPit11(TModulBazy* baza, const QStringList& sklad);
+
+// A write refused for an item another workstation changed meanwhile.
+class EKonfliktSkladnikowPit11 : public EMojeBledy {
+public:
+    using EMojeBledy::EMojeBledy;
+};
+// Stores the items that sklad holds differently than the text przed (the
+// document as read before they were edited) onto the document as stored now,
+// read and written in one transaction: an item left alone here keeps what is
+// stored, so a change made meanwhile on another workstation stays. Items
+// compare as the dialog shows them (symbol and description). An item changed
+// here and meanwhile to another value elsewhere refuses the whole write
+// (EKonfliktSkladnikowPit11 naming it) and nothing is stored. The document is
+// written only when its text changes; raises after the message when the user
+// may not write parameters.
+void ZapiszSkladnikiPit11(TModulBazy* baza, const QString& przed, const QStringList& sklad);
 
 class TZesPit11skla : public QDialog {
 public:
@@ -48,6 +65,9 @@ public:
 
     // The boxes from the five items.
     void Wypelnij(const QStringList& sklad);
+    // The boxes from the stored document's text, which OK then stores the
+    // changes against.
+    void Laduj(const QString& tekst);
     // The five items from the boxes (no description for items 4 and 5).
     QStringList Sklad() const;
     // The pick list of pay components next to symbol box nr (0-4).
@@ -65,8 +85,13 @@ public:
     bool TylkoOdczyt = false;
 
 private:
+    // After a refused OK: what is stored now, with the items changed here
+    // that met no change made elsewhere.
+    void PokazZapisane();
+
     TModulBazy* Fbaza;
     const TkatalogSkladnikow& Fkatalog;
+    QString Fprzed; // the document as read, see Laduj
 };
 
 // Runs the assignment dialog for the firm's logged-in user; true when OK

@@ -3,7 +3,10 @@
 #include "database/Firma.h"
 #include "database/ModulBazy.h"
 #include "database/ModulFirma.h"
+#include "database/OpisDokumentu.h"
 #include "framework/core/Bledy.h"
+#include "framework/core/Scalanie.h"
+#include "framework/core/Teksty.h"
 #include "framework/core/VirIni.h"
 #include "framework/ui/Straznik.h"
 #include "framework/ui/WygladFormy.h"
@@ -17,25 +20,72 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace {
 
 int Ksiazka(int rodzaj) { return std::clamp(rodzaj, 0, LiczbaKsiazekKontaktow - 1); }
 
-TpiszCzytIni DokumentKontaktow(TModulBazy* baza)
+TModulBazy& WymaganaBaza(TModulBazy* baza)
 {
-    return [baza](bool pisz, QStringList& lista) {
-        if (!baza)
-            throw EMojeBledy(QStringLiteral("XBaza techniczna nie jest otwarta !"));
-        baza->InOutKontaktyIni(pisz, lista);
-    };
+    if (!baza)
+        throw EMojeBledy(QStringLiteral("XBaza techniczna nie jest otwarta !"));
+    return *baza;
 }
+
+QString TekstKontaktow(TModulBazy* baza) { return WymaganaBaza(baza).Dok_WydajTT_Param(TparamIni::KontaktyIni); }
+
+QString SekcjaTytulow() { return QStringLiteral("Tytuły"); }
+QString SekcjaRodzajow() { return QStringLiteral("TypOsobowy"); }
+QString KluczTytulu(int rodzaj) { return QStringLiteral("Tyt_") + QString::number(rodzaj); }
+QString KluczRodzaju(int rodzaj) { return QStringLiteral("Tos_") + QString::number(rodzaj); }
 
 void WeWyKontakty(TservisIni& ini, TopisKontaktow& O)
 {
-    const QString nr = QString::number(O.Rodzaj);
-    ini.IOsk(QStringLiteral("Tytuły"), QStringLiteral("Tyt_") + nr, O.TytulKont, QString());
-    ini.IOsk(QStringLiteral("TypOsobowy"), QStringLiteral("Tos_") + nr, O.TypOsoba, false);
+    ini.IOsk(SekcjaTytulow(), KluczTytulu(O.Rodzaj), O.TytulKont, QString());
+    ini.IOsk(SekcjaRodzajow(), KluczRodzaju(O.Rodzaj), O.TypOsoba, false);
+}
+
+TopisKontaktow KsiazkaZTekstu(const QString& tekst, int rodzaj)
+{
+    TopisKontaktow O;
+    O.Rodzaj = rodzaj;
+    TservisIni ini(zTekstuIni, tekst, false);
+    WeWyKontakty(ini, O);
+    return O;
+}
+
+TopisKontaktow KsiazkaZSiatki(const QTableWidget* siatka, int r)
+{
+    TopisKontaktow O;
+    O.Rodzaj = r;
+    O.TytulKont = siatka->item(r, 1) ? siatka->item(r, 1)->text().left(25) : QString();
+    O.TypOsoba = siatka->item(r, 2) && siatka->item(r, 2)->text() == QLatin1String("1");
+    return O;
+}
+
+// A write refused for a title or kind another workstation changed meanwhile.
+class EKonfliktKontaktow : public EMojeBledy {
+public:
+    using EMojeBledy::EMojeBledy;
+};
+
+QString KomunikatKonfliktu(const std::vector<TkonfliktIni>& konflikty)
+{
+    QStringList linie;
+    for (const TkonfliktIni& k : konflikty) {
+        const bool tytul = k.sekcja.compare(SekcjaTytulow(), Qt::CaseInsensitive) == 0;
+        const auto wartosc = [](const std::optional<QString>& v) {
+            return v && !Przytnij(*v).isEmpty() ? Przytnij(*v) : QStringLiteral("brak");
+        };
+        linie << QStringLiteral("   Kontakt %1 – %2   (zapisano: %3,  tutaj: %4)")
+                     .arg(k.klucz.mid(4), tytul ? QStringLiteral("tytuł") : QStringLiteral("rodzaj"),
+                          wartosc(k.zapisana), wartosc(k.tutaj));
+    }
+    return QStringLiteral("Rekord zmieniony przez innego użytkownika - w międzyczasie na innym stanowisku zapisano "
+                          "inne tytuły lub rodzaje kontaktów, które zmieniono także tutaj:\r\n")
+           + linie.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\nNie zapisano żadnej zmiany.");
 }
 
 // The text's numbers for the eleven books, each up to the next ";".
@@ -69,7 +119,7 @@ public:
 void Trw_kontaktyIni::CzytKontakty(TopisKontaktow& O) const
 {
     O.Rodzaj = Ksiazka(O.Rodzaj);
-    TservisIni ini(DokumentKontaktow(Fbaza), false);
+    TservisIni ini(zTekstuIni, TekstKontaktow(Fbaza), false);
     WeWyKontakty(ini, O);
 }
 
@@ -77,9 +127,12 @@ void Trw_kontaktyIni::PiszKontakty(const TopisKontaktow& O) const
 {
     TopisKontaktow K = O;
     K.Rodzaj = Ksiazka(K.Rodzaj);
-    TservisIni ini(DokumentKontaktow(Fbaza), true);
-    WeWyKontakty(ini, K);
-    ini.UpdateFile();
+    WymaganaBaza(Fbaza).Dok_ZmienTT_Param(TparamIni::KontaktyIni, [&](const QString& teraz) {
+        TservisIni ini(zTekstuIni, teraz, true);
+        WeWyKontakty(ini, K);
+        const QString wynik = ini.XtrescIni();
+        return wynik == TvirIni(zTekstuIni, teraz).XtrescIni() ? teraz : wynik;
+    });
 }
 
 QString TekstZakladek(const QString& tekst, int rodzaj, int zakladka)
@@ -142,17 +195,15 @@ T_FirmyOpcje::T_FirmyOpcje(QWidget* wlasciciel, TModulBazy* baza)
         {QStringLiteral(" Kontakt"), QStringLiteral(" Tytuł kontaktu  ( do 25 znaków )"), QStringLiteral(" Rodzaj")});
     Siatka->verticalHeader()->hide();
     Siatka->setItemDelegate(new TdelegatZnaku(Siatka));
-    const Trw_kontaktyIni rw(Fbaza);
     for (int r = 0; r < LiczbaKsiazekKontaktow; ++r) {
-        TopisKontaktow O;
-        O.Rodzaj = r;
-        rw.CzytKontakty(O);
         auto* nr = new QTableWidgetItem(QString::number(r));
         nr->setFlags(Qt::ItemIsEnabled);
         Siatka->setItem(r, 0, nr);
-        Siatka->setItem(r, 1, new QTableWidgetItem(O.TytulKont));
-        Siatka->setItem(r, 2, new QTableWidgetItem(O.TypOsoba ? QStringLiteral("1") : QStringLiteral("0")));
+        Siatka->setItem(r, 1, new QTableWidgetItem);
+        Siatka->setItem(r, 2, new QTableWidgetItem);
     }
+    // The eleven books from one reading of the document.
+    Pokaz(TekstKontaktow(Fbaza));
     Siatka->resizeColumnsToContents();
     Siatka->horizontalHeader()->setStretchLastSection(true);
     uklad->addWidget(Siatka, 1);
@@ -181,15 +232,51 @@ T_FirmyOpcje::T_FirmyOpcje(QWidget* wlasciciel, TModulBazy* baza)
     UstawWygladFormy(this, wfBezSzerokosci);
 }
 
+void T_FirmyOpcje::Pokaz(const QString& tekst, bool zmianyTutaj)
+{
+    for (int r = 0; r < LiczbaKsiazekKontaktow; ++r) {
+        TopisKontaktow O = KsiazkaZTekstu(tekst, r);
+        if (zmianyTutaj) {
+            const TopisKontaktow bylo = KsiazkaZTekstu(Fprzed, r), tutaj = KsiazkaZSiatki(Siatka, r);
+            if (O.TytulKont == bylo.TytulKont)
+                O.TytulKont = tutaj.TytulKont;
+            if (O.TypOsoba == bylo.TypOsoba)
+                O.TypOsoba = tutaj.TypOsoba;
+        }
+        Siatka->item(r, 1)->setText(O.TytulKont);
+        Siatka->item(r, 2)->setText(O.TypOsoba ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    Fprzed = tekst;
+}
+
 void T_FirmyOpcje::Zapisz()
 {
-    const Trw_kontaktyIni rw(Fbaza);
+    // What the grid was filled from, with the titles and kinds changed in it.
+    TservisIni moje(zTekstuIni, Fprzed, true);
     for (int r = 0; r < LiczbaKsiazekKontaktow; ++r) {
-        TopisKontaktow O;
-        O.Rodzaj = r;
-        O.TytulKont = Siatka->item(r, 1) ? Siatka->item(r, 1)->text().left(25) : QString();
-        O.TypOsoba = Siatka->item(r, 2) && Siatka->item(r, 2)->text() == QLatin1String("1");
-        rw.PiszKontakty(O);
+        const TopisKontaktow bylo = KsiazkaZTekstu(Fprzed, r);
+        TopisKontaktow jest = KsiazkaZSiatki(Siatka, r);
+        if (Przytnij(jest.TytulKont) != bylo.TytulKont)
+            moje.IOsk(SekcjaTytulow(), KluczTytulu(r), jest.TytulKont, QString());
+        if (jest.TypOsoba != bylo.TypOsoba)
+            moje.IOsk(SekcjaRodzajow(), KluczRodzaju(r), jest.TypOsoba, false);
+    }
+    const QString tekstMoj = moje.XtrescIni();
+    try {
+        WymaganaBaza(Fbaza).Dok_ZmienTT_Param(TparamIni::KontaktyIni, [&](const QString& teraz) {
+            std::vector<TkonfliktIni> konflikty;
+            const QString wynik = ScalIni(Fprzed, tekstMoj, teraz, konflikty);
+            if (!konflikty.empty())
+                throw EKonfliktKontaktow(KomunikatKonfliktu(konflikty));
+            return wynik == TvirIni(zTekstuIni, teraz).XtrescIni() ? teraz : wynik;
+        });
+    } catch (EKonfliktKontaktow& e) {
+        Pokaz(TekstKontaktow(Fbaza), true);
+        e.UstawKomunikat(e.Komunikat()
+                         + QStringLiteral(" Okno pokazuje teraz wartości zapisane na innym stanowisku wraz z "
+                                          "pozostałymi zmianami wprowadzonymi tutaj: wpisz wartości, które mają "
+                                          "obowiązywać, i zatwierdź ponownie."));
+        throw;
     }
 }
 

@@ -26,6 +26,8 @@ struct Trw_kontaktyIni {
     // techniczna nie jest otwarta !").
     explicit Trw_kontaktyIni(TModulBazy* baza) : Fbaza(baza) {}
     void CzytKontakty(TopisKontaktow& O) const;
+    // The book's title and kind onto the document as stored now, read and
+    // written in one transaction (written only when they change it).
     void PiszKontakty(const TopisKontaktow& O) const;
     // A closed firm is refused ("Nie otwarto firmy !").
     void CzytZakladke(Tfirma& firma, TopisKontaktow& O) const;
@@ -51,10 +53,22 @@ public:
     QPushButton* OK = nullptr;
     QPushButton* Anuluj = nullptr;
 
+    // Stores the titles and kinds changed in the grid since the document was
+    // read onto the document as stored now, in one transaction: the others
+    // keep what is stored, so another workstation's change made meanwhile
+    // stays. One changed here and meanwhile to another value elsewhere
+    // refuses the whole write (the changed-row message naming it); the grid
+    // then shows what is stored with the other changes made here.
     void Zapisz();
 
 private:
+    // The grid from the document's text, which Zapisz then stores the
+    // changes against. zmianyTutaj: a title or kind changed in the grid
+    // stays as changed where the text holds what the grid was filled from.
+    void Pokaz(const QString& tekst, bool zmianyTutaj = false);
+
     TModulBazy* Fbaza;
+    QString Fprzed; // the document as the grid was filled from it
 };
 
 bool PokazOpcjeKontaktow(QWidget* wlasciciel, TModulBazy* baza);

@@ -5,6 +5,7 @@
 #include "framework/core/Bledy.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/PorzadekPL.h"
+#include "framework/core/Scalanie.h"
 #include "framework/core/StronyKodowe.h"
 #include "framework/ui/Obrazki.h"
 #include "framework/ui/OdpowiedziTestowe.h"
@@ -14,6 +15,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -149,6 +151,52 @@ void TrekordKtxIni::PublicZapiszIni(TModulBazy* baza) const
     baza->Dok_LadujTT_Param(TparamIni::KontekstIni, TekstIni());
 }
 
+namespace {
+
+// The entries of one list changed here from przed, merged onto teraz.
+QString ScalPozycje(const QString& przed, const QString& tutaj, const QString& teraz)
+{
+    // Nothing stored meanwhile: the list as made here, its order too.
+    if (teraz == przed)
+        return tutaj;
+    // Merged by the case-blind forms; each maps back to its stored spelling,
+    // an entry added here to its own.
+    QHash<QString, QString> pisownia;
+    const auto klucze = [&pisownia](const QString& tekst) {
+        QStringList k;
+        for (const QString& p : Linie(tekst)) {
+            k << UpperPL(p);
+            if (!pisownia.contains(k.last()))
+                pisownia.insert(k.last(), p);
+        }
+        return k;
+    };
+    const QStringList zapisane = klucze(teraz);
+    const QStringList bylo = klucze(przed), jest = klucze(tutaj);
+    QStringList wynik;
+    for (const QString& k : ScalListe(bylo, jest, zapisane))
+        wynik << pisownia.value(k);
+    return ListaNaTekst(wynik, true);
+}
+
+} // namespace
+
+TrekordKtxIni TrekordKtxIni::ZapiszZmianyIni(TModulBazy* baza, const TrekordKtxIni& przed) const
+{
+    Wymagaj(baza != nullptr);
+    TrekordKtxIni wynik;
+    baza->Dok_ZmienTT_Param(TparamIni::KontekstIni, [&](const QString& teraz) {
+        wynik.CzytajTekst(teraz);
+        const TrekordKtxIni zapisany = wynik;
+        for (int i = 0; i < LiczbaSekcjiKtx; ++i)
+            if (aPozycje[i] != przed.aPozycje[i])
+                wynik.aPozycje[i] = ScalPozycje(przed.aPozycje[i], aPozycje[i], zapisany.aPozycje[i]);
+        // Nothing to change: the stored text stays as it is, unwritten.
+        return wynik == zapisany ? teraz : wynik.TekstIni();
+    });
+    return wynik;
+}
+
 TrekordKtxIni& ListyKontekstu()
 {
     static TrekordKtxIni magazyn;
@@ -207,7 +255,7 @@ const QColor kJasnySzary(252, 252, 252);
 } // namespace
 
 TopisKontekst::TopisKontekst(QWidget* wlasciciel, TModulBazy* baza, const TrekordKtxIni& kopia, bool zapis)
-    : QDialog(wlasciciel), Kopia(kopia), Fbaza(baza), Fzapis(zapis)
+    : QDialog(wlasciciel), Kopia(kopia), Przed(kopia), Fbaza(baza), Fzapis(zapis)
 {
     setObjectName(QStringLiteral("TopisKontekst"));
     setWindowTitle(QStringLiteral(" Zawartość rozwijalnych list wyboru - zapisana w pliku konfiguracji"));
@@ -269,11 +317,11 @@ TopisKontekst::TopisKontekst(QWidget* wlasciciel, TModulBazy* baza, const Trekor
     PolaczStrzezone(BtnZatwierdz, &QPushButton::clicked, this, [this] { Zatwierdz(); });
     PolaczStrzezone(BtnAnulujZmiany, &QPushButton::clicked, this, [this] { AnulujZmiany(); });
     PolaczStrzezone(BtnOk, &QPushButton::clicked, this, [this] {
-        if (Zmieniono) {
-            // Written first: a refused write leaves the store and the dialog as they were.
-            Kopia.PublicZapiszIni(Fbaza);
-            ListyKontekstu() = Kopia;
-        }
+        // Another workstation may have changed the lists since they were
+        // read: only the lists changed here are merged onto what is stored
+        // now, and the popups then offer what is stored. Written first: a
+        // refused write leaves the store and the dialog as they were.
+        ListyKontekstu() = Kopia.ZapiszZmianyIni(Fbaza, Przed);
         accept();
     });
     connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);

@@ -39,6 +39,14 @@ struct TrekordKtxIni {
     void PublicCzytajIni(TModulBazy* baza);
     // Stores the record (needs the right to write parameters, checked where written).
     void PublicZapiszIni(TModulBazy* baza) const;
+    // Stores the lists this record holds differently than przed (what the
+    // editor read) onto the document as stored now, read and written in one
+    // transaction: a list left alone here keeps what is stored, a changed
+    // one is merged entry by entry (those stored now, less those taken away
+    // here, plus those added here; letter case ignored as the popups ignore
+    // it, a stored entry keeping its stored spelling), comments stay as
+    // stored. Returns what the document holds afterwards.
+    TrekordKtxIni ZapiszZmianyIni(TModulBazy* baza, const TrekordKtxIni& przed) const;
 
     // The stored text and its reading, apart from the database.
     void CzytajTekst(const QString& tekst);
@@ -76,6 +84,9 @@ public:
     // The working copy and whether it differs from the store.
     TrekordKtxIni Kopia;
     bool Zmieniono = false;
+    // The lists as read when the editor opened: OK stores only what the copy
+    // changed against them.
+    TrekordKtxIni Przed;
 
     void PokazSekcje();
     void Edycja();

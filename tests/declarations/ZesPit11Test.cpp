@@ -3,6 +3,7 @@
 // the assignment of pay components to blocks F and G, stored in the shared
 // "Pit_Rubryki" document only by a user who may write parameters.
 #include "../database/PlikiProgramuTest.h"
+#include "../shell/InneStanowisko.h"
 
 #include "declarations/DanePit.h"
 #include "declarations/DrukPit.h"
@@ -93,6 +94,15 @@ protected:
         TokienkoZloty* z = o->Kwota(rubryka);
         ASSERT_NE(z, nullptr) << rubryka;
         z->setText(tekst);
+    }
+    // The stored document's text, and its item nr (1-5) set to v as a
+    // workstation's own write of the document would.
+    static QString TekstRubryk(TModulBazy& m) { return m.Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni); }
+    static void ZapiszPozycje(TModulBazy& m, int nr, const QString& v)
+    {
+        TvirIni ini(zTekstuIni, TekstRubryk(m));
+        ini.WriteString(QStringLiteral("Pit11_sklad"), QStringLiteral("sklad%1").arg(nr), v);
+        m.Dok_LadujTT_Param(TparamIni::Pit_RubrykiIni, ini.XtrescIni());
     }
     static void Uzytkownik(std::uint8_t uuPar)
     {
@@ -268,7 +278,8 @@ TEST_F(ZesPit11, AssignmentIsPickedCheckedAndStored)
     zwiaz.SKsymbol = QStringLiteral("ZZ");
     zwiaz.SKnazwa = QStringLiteral("Związki zawodowe");
     FirmaTestu().Skladniki().Opisy = {styp, zwiaz};
-    ZapiszSkladnikiPit11(modul, {QStringLiteral("RL1"), QString(), QString(), QString(), QString()});
+    ZapiszSkladnikiPit11(modul, TekstRubryk(*modul),
+                         {QStringLiteral("RL1"), QString(), QString(), QString(), QString()});
 
     WDialogu<TZesPit11skla>([&](TZesPit11skla* o) {
         EXPECT_FALSE(o->TylkoOdczyt);
@@ -289,9 +300,9 @@ TEST_F(ZesPit11, AssignmentIsPickedCheckedAndStored)
         o->BtnOK->click();
     });
     EXPECT_TRUE(SkladnikiPit11(nullptr, modul, &FirmaTestu().Uzytkownik(), &FirmaTestu().Skladniki()));
-    EXPECT_EQ(CzytajSkladnikiPit11(modul), QStringList({QStringLiteral("RL1|Sprzedaż mleka"), QStringLiteral("|"),
-                                                   QStringLiteral("|"), QStringLiteral("STYP|"),
-                                                   QStringLiteral("ZZ|")}));
+    // Rows 2 and 3, left alone, keep what is stored (none).
+    EXPECT_EQ(CzytajSkladnikiPit11(modul), QStringList({QStringLiteral("RL1|Sprzedaż mleka"), QString(), QString(),
+                                                   QStringLiteral("STYP|"), QStringLiteral("ZZ|")}));
     const TvirIni ini(zTekstuIni, modul->Dok_WydajTT_Param(TparamIni::Pit_RubrykiIni));
     EXPECT_EQ(ini.ReadString(QStringLiteral("Pit11_sklad"), QStringLiteral("sklad4"), QString()),
               QStringLiteral("STYP|"));
@@ -306,7 +317,8 @@ TEST_F(ZesPit11, AssignmentIsPickedCheckedAndStored)
 
 TEST_F(ZesPit11, AssignmentIsReadOnlyWithoutTheRightToWriteParameters)
 {
-    ZapiszSkladnikiPit11(modul, {QStringLiteral("RL1|Mleko"), QString(), QString(), QStringLiteral("STYP|"), QString()});
+    ZapiszSkladnikiPit11(modul, TekstRubryk(*modul),
+                         {QStringLiteral("RL1|Mleko"), QString(), QString(), QStringLiteral("STYP|"), QString()});
     const QStringList zapisane = CzytajSkladnikiPit11(modul);
     Uzytkownik(1);
     WDialogu<TZesPit11skla>([&](TZesPit11skla* o) {
@@ -323,9 +335,72 @@ TEST_F(ZesPit11, AssignmentIsReadOnlyWithoutTheRightToWriteParameters)
     EXPECT_FALSE(SkladnikiPit11(nullptr, modul, &FirmaTestu().Uzytkownik(), &FirmaTestu().Skladniki()));
     EXPECT_TRUE(Skrypt().pokazane.empty() && Skrypt().bledy.isEmpty()) << "no refusal: nothing could be edited";
     // An unchanged assignment is not written, so it asks no right; a change is refused.
-    EXPECT_NO_THROW(ZapiszSkladnikiPit11(modul, zapisane));
-    EXPECT_ANY_THROW(ZapiszSkladnikiPit11(modul, {QStringLiteral("X|Y")}));
+    EXPECT_NO_THROW(ZapiszSkladnikiPit11(modul, TekstRubryk(*modul), zapisane));
+    EXPECT_ANY_THROW(ZapiszSkladnikiPit11(modul, TekstRubryk(*modul), {QStringLiteral("X|Y")}));
     EXPECT_EQ(CzytajSkladnikiPit11(modul), zapisane);
     // Without the firm's user the dialog does not open at all.
     EXPECT_THROW(SkladnikiPit11(nullptr, modul, nullptr, &FirmaTestu().Skladniki()), EMojeBledy);
+}
+
+// Another workstation stores row 2, or row 1, while this clerk's dialog is
+// open and the clerk changes row 1 and the stipend: OK stores only the items
+// changed here onto what is stored now. Row 1 changed on both to different
+// components is refused naming it, nothing is stored, and the dialog shows
+// what is stored with the stipend kept; a second OK stores the stipend.
+TEST_F(ZesPit11, OkStoresOnlyTheItemsChangedHereOntoAnotherWorkstationsWrite)
+{
+    struct Tprzypadek {
+        const char* opis;
+        int nrInny;
+        bool odmowa;
+    };
+    for (const Tprzypadek& p : {Tprzypadek{"another row", 2, false}, Tprzypadek{"the same row", 1, true}}) {
+        SCOPED_TRACE(p.opis);
+        ZapiszPozycje(*modul, 1, QStringLiteral("RL1|Mleko"));
+        ZapiszPozycje(*modul, 2, QStringLiteral("RL2|Zboże"));
+        ZapiszPozycje(*modul, 4, QString());
+        Skrypt().Wyczysc();
+        QString poOdmowie;
+        bool otwarte = false;
+        QStringList pokazane;
+        WDialogu<TZesPit11skla>([&](TZesPit11skla* o) {
+            o->Eopis[0]->setText(QStringLiteral("Sprzedaż mleka"));
+            o->Esymb[3]->setText(QStringLiteral("STYP"));
+            {
+                TinneStanowisko b;
+                ZapiszPozycje(*b.modul, p.nrInny, QStringLiteral("RL3|Skup"));
+            }
+            const QString inny = TekstRubryk(*modul);
+            o->BtnOK->click();
+            if (!p.odmowa)
+                return;
+            poOdmowie = TekstRubryk(*modul);
+            EXPECT_EQ(poOdmowie, inny) << "the refused OK stored nothing";
+            otwarte = o->isVisible();
+            pokazane = o->Sklad();
+            ZrzutZesPit11(o, QStringLiteral("SkladnikiPit11_odmowa.png"));
+            o->BtnOK->click();
+        });
+        EXPECT_TRUE(SkladnikiPit11(nullptr, modul, &FirmaTestu().Uzytkownik(), &FirmaTestu().Skladniki()));
+        const QStringList zapisane = CzytajSkladnikiPit11(modul);
+        EXPECT_EQ(zapisane.value(3), QStringLiteral("STYP|"));
+        if (!p.odmowa) {
+            EXPECT_TRUE(Skrypt().bledy.isEmpty()) << OstatniBlad().toStdString();
+            EXPECT_EQ(zapisane.mid(0, 3),
+                      QStringList({QStringLiteral("RL1|Sprzedaż mleka"), QStringLiteral("RL3|Skup"), QString()}));
+            continue;
+        }
+        ASSERT_EQ(Skrypt().bledy.size(), 1);
+        const QString m = Skrypt().bledy[0];
+        EXPECT_TRUE(m.startsWith(QStringLiteral("Rekord zmieniony przez innego użytkownika - "))) << m.toStdString();
+        for (const QString& czesc : {QStringLiteral("Sekcja F, wiersz 1"), QStringLiteral("zapisano: RL3 – Skup"),
+                                     QStringLiteral("tutaj: RL1 – Sprzedaż mleka"),
+                                     QStringLiteral("Nie zapisano żadnej zmiany.")})
+            EXPECT_TRUE(m.contains(czesc)) << czesc.toStdString() << " in " << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("stypendium"))) << "changed here alone";
+        EXPECT_TRUE(otwarte);
+        EXPECT_EQ(pokazane.value(0), QStringLiteral("RL3|Skup")) << "the stored row";
+        EXPECT_EQ(pokazane.value(3), QStringLiteral("STYP|")) << "the other change kept";
+        EXPECT_EQ(zapisane.mid(0, 2), QStringList({QStringLiteral("RL3|Skup"), QStringLiteral("RL2|Zboże")}));
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "database/ModulBazy.h"
 #include "database/ModulFirma.h"
+#include "database/OpisPolaczenia.h"
 #include "database/PlikiProgramu.h"
 #include "domain/Uzytkownik.h"
 
@@ -15,6 +16,25 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// Another workstation on the test's data folder (as the shell tests have it,
+// which this layer may not include): its own connection to the technical
+// database and its own module, with the test firm's user.
+struct TinneStanowisko {
+    Polaczenie polaczenie;
+    std::unique_ptr<TModulBazy> modul;
+
+    TinneStanowisko()
+    {
+        TopisPolaczenia opis;
+        opis.Rodzaj = BazySQLite;
+        opis.PlikBD = BazaTechnTestu()->BazaDanych;
+        TparamPolaczenia par;
+        par.KonfigurujConn(opis, &polaczenie);
+        polaczenie.Polacz();
+        modul = std::make_unique<TModulBazy>(nullptr, polaczenie, FirmaTestu().Uzytkownik());
+    }
+};
 
 void ZrzutKontaktyOpcje(QWidget* w, const char* nazwa)
 {
@@ -133,6 +153,95 @@ TEST_F(KontaktyOpcje, DialogStoresTitlesAndKinds)
     });
     EXPECT_FALSE(PokazOpcjeKontaktow(nullptr, baza.get()));
     EXPECT_EQ(DajTytulKontaktow(baza.get(), 4, QString()), QStringLiteral("Lekarze"));
+}
+
+// Another workstation stores books' titles and kinds while this clerk's
+// dialog is open: OK stores only what was changed in the grid onto what is
+// stored now, so a title changed or cleared elsewhere stays.
+TEST_F(KontaktyOpcje, OkStoresOnlyTheGridsChangesOntoAnotherWorkstationsWrite)
+{
+    struct Tprzypadek {
+        const char* opis;
+        int ksiazka;     // changed here (-1: nothing)
+        QString tytulInny; // book 5's title stored elsewhere meanwhile
+    };
+    for (const Tprzypadek& p : {Tprzypadek{"a title cleared elsewhere, another changed here", 4, QString()},
+                               Tprzypadek{"a title and kind changed elsewhere, nothing here", -1, "Hurtownie"}}) {
+        SCOPED_TRACE(p.opis);
+        for (int k : {4, 5}) {
+            TopisKontaktow o;
+            o.Rodzaj = k;
+            o.TytulKont = k == 4 ? QStringLiteral("Lekarze") : QStringLiteral("Dostawcy");
+            Trw_kontaktyIni(baza.get()).PiszKontakty(o);
+        }
+        WDialogu<T_FirmyOpcje>([&](T_FirmyOpcje* d) {
+            if (p.ksiazka >= 0)
+                d->Siatka->item(p.ksiazka, 1)->setText(QStringLiteral("Przychodnie"));
+            TinneStanowisko b;
+            TopisKontaktow o;
+            o.Rodzaj = 5;
+            o.TytulKont = p.tytulInny;
+            o.TypOsoba = true;
+            Trw_kontaktyIni(b.modul.get()).PiszKontakty(o);
+            d->OK->click();
+        });
+        EXPECT_TRUE(PokazOpcjeKontaktow(nullptr, baza.get()));
+        EXPECT_TRUE(Skrypt().bledy.isEmpty()) << OstatniBlad().toStdString();
+        TopisKontaktow c;
+        c.Rodzaj = 5;
+        Trw_kontaktyIni(baza.get()).CzytKontakty(c);
+        EXPECT_EQ(c.TytulKont, p.tytulInny);
+        EXPECT_TRUE(c.TypOsoba);
+        EXPECT_EQ(DajTytulKontaktow(baza.get(), 4, QString()),
+                  p.ksiazka == 4 ? QStringLiteral("Przychodnie") : QStringLiteral("Lekarze"));
+    }
+}
+
+// Both clerks change book 4's title: the later OK is refused naming it,
+// nothing is stored, and the grid shows the stored title with the clerk's
+// other change kept; a second OK stores that change.
+TEST_F(KontaktyOpcje, ATitleChangedOnTwoWorkstationsIsRefused)
+{
+    TopisKontaktow o;
+    o.Rodzaj = 4;
+    o.TytulKont = QStringLiteral("Lekarze");
+    Trw_kontaktyIni(baza.get()).PiszKontakty(o);
+    QString inny, poOdmowie, tytul, rodzaj;
+    bool otwarte = false;
+    WDialogu<T_FirmyOpcje>([&](T_FirmyOpcje* d) {
+        d->Siatka->item(4, 1)->setText(QStringLiteral("Przychodnie"));
+        d->Siatka->item(6, 2)->setText(QStringLiteral("1"));
+        {
+            TinneStanowisko b;
+            o.TytulKont = QStringLiteral("Apteki");
+            Trw_kontaktyIni(b.modul.get()).PiszKontakty(o);
+        }
+        inny = baza->Dok_WydajTT_Param(TparamIni::KontaktyIni);
+        d->OK->click();
+        poOdmowie = baza->Dok_WydajTT_Param(TparamIni::KontaktyIni);
+        otwarte = d->isVisible();
+        tytul = d->Siatka->item(4, 1)->text();
+        rodzaj = d->Siatka->item(6, 2)->text();
+        ZrzutKontaktyOpcje(d, "opcje_kontaktow_odmowa.png");
+        d->OK->click();
+    });
+    EXPECT_TRUE(PokazOpcjeKontaktow(nullptr, baza.get()));
+    ASSERT_EQ(Skrypt().bledy.size(), 1);
+    const QString m = Skrypt().bledy[0];
+    EXPECT_TRUE(m.startsWith(QStringLiteral("Rekord zmieniony przez innego użytkownika - "))) << m.toStdString();
+    for (const QString& czesc : {QStringLiteral("Kontakt 4 – tytuł"), QStringLiteral("zapisano: Apteki"),
+                                 QStringLiteral("tutaj: Przychodnie"), QStringLiteral("Nie zapisano żadnej zmiany.")})
+        EXPECT_TRUE(m.contains(czesc)) << czesc.toStdString() << " in " << m.toStdString();
+    EXPECT_FALSE(m.contains(QStringLiteral("Kontakt 6"))) << "changed here alone";
+    EXPECT_EQ(poOdmowie, inny) << "the refused OK stored nothing";
+    EXPECT_TRUE(otwarte);
+    EXPECT_EQ(tytul, QStringLiteral("Apteki"));
+    EXPECT_EQ(rodzaj, QStringLiteral("1"));
+    TopisKontaktow c;
+    c.Rodzaj = 6;
+    Trw_kontaktyIni(baza.get()).CzytKontakty(c);
+    EXPECT_TRUE(c.TypOsoba);
+    EXPECT_EQ(DajTytulKontaktow(baza.get(), 4, QString()), QStringLiteral("Apteki"));
 }
 
 } // namespace

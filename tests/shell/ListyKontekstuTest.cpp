@@ -1,5 +1,6 @@
 // The pick lists: reading the stored text, the popup lists, the store in the
 // technical database, the start and the editor.
+#include "InneStanowisko.h"
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 
@@ -193,6 +194,55 @@ TEST_F(ListyKontekstuTest, TheEditorDropsBlankLinesAndWritesOnlyAfterAChange)
     const QString poZapisie = Zapisane();
     EdytujListyKontekstu(nullptr, modul, FirmaTestu().Uzytkownik());
     EXPECT_EQ(Zapisane(), poZapisie);
+}
+
+// Another workstation stores the lists while this clerk's editor is open (it
+// takes "BHP" out of "Typ_szkolenia", adds "KURS UDT" and a comment): OK
+// merges only the lists changed here, item by item and case-blind, onto what
+// is stored now, and the popups then offer what is stored.
+TEST_F(ListyKontekstuTest, OkMergesTheListsChangedHereOntoWhatAnotherWorkstationStored)
+{
+    const QString poczatek = QStringLiteral("[Grupa]\r\nBiuro\r\n[Typ_szkolenia]\r\nBHP\r\nPierwsza pomoc\r\n");
+    const QString inne = QStringLiteral("[Grupa]\r\nBiuro\r\n[Typ_szkolenia]\r\n; z innego stanowiska\r\n"
+                                        "Pierwsza pomoc\r\nKURS UDT\r\n");
+    struct Przypadek {
+        const char* opis;
+        int lista; // -1: nothing changed here
+        QString pozycje;
+        QString grupa, szkolenia;
+    };
+    const Przypadek przypadki[] = {
+        {"an item added here to another list", 0, "Biuro\nMagazyn", "Biuro\r\nMagazyn\r\n",
+         "Pierwsza pomoc\r\nKURS UDT\r\n"},
+        {"nothing changed here", -1, {}, "Biuro\r\n", "Pierwsza pomoc\r\nKURS UDT\r\n"},
+        {"the same list: an item added here, one added on both spelt otherwise", 4,
+         "BHP\nPierwsza pomoc\nPpoż\nKurs UDT", "Biuro\r\n", "Pierwsza pomoc\r\nKURS UDT\r\nPpoż\r\n"},
+        {"the same list: an item removed here", 4, "BHP", "Biuro\r\n", "KURS UDT\r\n"},
+    };
+    for (const Przypadek& p : przypadki) {
+        SCOPED_TRACE(p.opis);
+        Zapisane(poczatek);
+        PrzyModalnym([&](QWidget* w) {
+            auto* d = static_cast<TopisKontekst*>(w);
+            if (p.lista >= 0) {
+                d->ListaTematow->setCurrentRow(p.lista);
+                d->BtnEdycja->click();
+                d->MemoPozycje->setPlainText(p.pozycje);
+                d->BtnZatwierdz->click();
+            }
+            TinneStanowisko b;
+            b.modul->Dok_LadujTT_Param(TparamIni::KontekstIni, inne);
+            d->BtnOk->click();
+        });
+        EdytujListyKontekstu(nullptr, modul, FirmaTestu().Uzytkownik());
+        EXPECT_TRUE(Skrypt().bledy.isEmpty()) << OstatniBlad().toStdString();
+        TrekordKtxIni zapisane;
+        zapisane.CzytajTekst(Zapisane());
+        EXPECT_EQ(zapisane.aPozycje[0], p.grupa);
+        EXPECT_EQ(zapisane.aPozycje[4], p.szkolenia);
+        EXPECT_EQ(zapisane.aKomenta[4], QStringLiteral("; z innego stanowiska\r\n")) << "comments stay as stored";
+        EXPECT_EQ(ListyKontekstu().TekstIni(), zapisane.TekstIni()) << "the popups offer what is stored";
+    }
 }
 
 TEST_F(ListyKontekstuTest, TheEditorFollowsTheParameterRights)
