@@ -1,15 +1,17 @@
 #pragma once
 // The firm description as INI text in the firm record: one serializer reads
-// or writes the firm values section by section (the key table of the firm
-// values gives sections, keys, field numbers and kinds, in handling order),
-// the field table through which the employer-data window exchanges values
-// with its controls, and the "#n" markers of documents filled with the
-// firm's data.
+// the firm values section by section (the key table of the firm values
+// gives sections, keys, field numbers and kinds, in handling order) and
+// writes the keys a save changed onto the text as stored now (several
+// workstations share the firm), the field table through which the
+// employer-data window exchanges values with its controls, and the "#n"
+// markers of documents filled with the firm's data.
 //
 // Nothing is half done: values are collected first and the firm values, the
 // field table and the stored text change only when the whole call succeeded.
 #include "domain/Uzytkownik.h"
 #include "domain/WartosciFirmy.h"
+#include "framework/core/Bledy.h"
 #include "framework/core/VirIni.h"
 
 class Tfirma;
@@ -38,13 +40,46 @@ enum class TrodzajUmowy { Zlecenie, Dzielo };
 // every call that writes or rereads a section. A closed firm is refused.
 // Every section into the firm values and the field table.
 void CzytajOpisFirmy(Tfirma& firma);
-// The chosen sections from the field table (as the employer-data window
-// left it in the firm's field table) into the firm record. Every key
-// of them must be in the field table, else nothing is written. The firm's
-// logged-in user needs the parameter write right.
+
+// A clerk-readable name of a key for the refusal message; none (or an empty
+// name) names the key by its section and key.
+using TnazwaKluczaOpisu = std::function<QString(const TopisWartFirmy&)>;
+
+// A save refused for a key changed here and meanwhile elsewhere.
+class EKonfliktOpisuFirmy : public EBladBazy {
+public:
+    EKonfliktOpisuFirmy(const QString& komunikat, TpolaOpisuFirmy teraz, TpolaOpisuFirmy widok)
+        : EBladBazy(komunikat), Teraz(std::move(teraz)), Widok(std::move(widok))
+    {
+    }
+    TpolaOpisuFirmy Teraz; // every key as stored now
+    TpolaOpisuFirmy Widok; // the same with this clerk's changes that met none
+};
+
+// The clerk's changes to the chosen sections, as the employer-data window
+// left them in the firm's field table, onto the description as stored now:
+// read, merged and written in one write transaction. przed: the field table
+// the window started from. A key changed here is one whose value, read as
+// the serializer reads it, differs from przed's ("12.5" and "12,50" are one
+// rate); only such keys are written, every other key keeps what is stored
+// now (its place in the text too). The departments merge as a list of names
+// (ScalListe); a contract counter changed here is raised as
+// TModulFirma::FirmaNumerUmowy raises it. A key changed here that another
+// workstation has meanwhile stored with a third value refuses the whole save
+// (EKonfliktOpisuFirmy naming each such key), nothing written. Every key of
+// the chosen sections must be in both tables, else nothing is written. The
+// firm values (every section) then hold what is stored; after a failure
+// they stay as they were. The firm's logged-in user needs the parameter
+// write right.
+void ZapiszOpisFirmyZFormy(Tfirma& firma, TsekcjeOpisu sekcje, const TpolaOpisuFirmy& przed,
+                           const TnazwaKluczaOpisu& nazwa = {});
+// The same with the firm values as they were last read for przed.
 void ZapiszOpisFirmyZFormy(Tfirma& firma, TsekcjeOpisu sekcje);
-// Section 10 from the firm values.
-void ZapiszSekcjeEksportu(Tfirma& firma);
+// The ZUS export folder chosen for an export, onto the description as stored
+// now: that key alone, read and written in one write transaction (the
+// clerk's choice of this moment, stored whatever another workstation stored
+// there before). The firm values then hold what is stored.
+void ZapiszKatalogEksportuZus(Tfirma& firma, const QString& folder);
 // Takes a contract number of a kind: numer, or the next one after the stored
 // counter when another workstation has meanwhile taken numer or a later one.
 // The counter is read and raised to it in one write transaction, then section

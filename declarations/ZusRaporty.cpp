@@ -108,8 +108,7 @@ void ZapamietajKatalogZus(Tfirma& firma, const QString& folder, bool zawsze,
 {
     if (zawsze && folder != BezUkosnika(Przytnij(firma.Wartosci().Z_EXPORT_KEDU))) {
         if (prawoZmianyFirmy && prawoZmianyFirmy()) {
-            firma.Wartosci().Z_EXPORT_KEDU = folder;
-            ZapiszSekcjeEksportu(firma);
+            ZapiszKatalogEksportuZus(firma, folder);
         } else {
             Komunikat(QStringLiteral("!Brak uprawnień do zmiany danych firmy: katalogu eksportu nie zapisano "
                                      "w danych firmy.|Eksport będzie kontynuowany."));

@@ -78,6 +78,35 @@ bool JestGrupaRadiowa(const QWidget* k)
 
 bool TeSameWydzialy(const QString& a, const QString& b) { return PorownajPL(a.trimmed(), b.trimmed(), true) == 0; }
 
+// A row's label as the clerk reads it: without the colon, or its group's
+// caption when it has none.
+QString EtykietaWiersza(const TpoleStrony& w)
+{
+    QString e = QString::fromUtf8(w.etykieta ? w.etykieta : "").simplified();
+    if (e.endsWith(u':'))
+        e = e.chopped(1).trimmed();
+    return e.isEmpty() ? QString::fromUtf8(w.grupa ? w.grupa : "").simplified() : e;
+}
+
+// A key in the refusal message: its page and label, with the key beside a
+// label its page shows more than once.
+QString NazwaKlucza(const TopisWartFirmy& o)
+{
+    const std::span<const TpoleStrony> tabela = TOpisPlatnik::TabelaStron();
+    const auto wiersz = std::find_if(tabela.begin(), tabela.end(),
+                                     [&](const TpoleStrony& w) { return w.pole && qstrcmp(w.pole, o.klucz) == 0; });
+    if (wiersz == tabela.end())
+        return QString();
+    const QString etykieta = EtykietaWiersza(*wiersz);
+    const auto ile = std::count_if(tabela.begin(), tabela.end(), [&](const TpoleStrony& w) {
+        return w.pole && qstrcmp(w.strona, wiersz->strona) == 0 && EtykietaWiersza(w) == etykieta;
+    });
+    QString n = QString::fromUtf8(wiersz->strona).simplified() + QStringLiteral(" – ") + etykieta;
+    if (ile > 1)
+        n += QStringLiteral(" [") + QString::fromUtf8(o.klucz) + u']';
+    return n;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- exchange
@@ -210,6 +239,17 @@ TOpisPlatnik::TOpisPlatnik(QWidget* wlasciciel, Tfirma& firma, int maska, bool p
     }
     Strony->setCurrentIndex(std::max(pierwsza, 0));
     UstawWygladFormy(this);
+    UstawPodstawe(firma.PolaOpisu());
+}
+
+void TOpisPlatnik::UstawPodstawe(const TpolaOpisuFirmy& pola)
+{
+    Fprzed = pola;
+    PolaDoKontrolek(pola);
+    Fpokazane.clear();
+    for (const TpoleFirmy& p : pola.aPola)
+        if (!p.Kontrol.isEmpty())
+            Fpokazane.insert(p.Kontrol, WartoscKontrolki(this, p.Kontrol));
 }
 
 std::span<const TpoleStrony> TOpisPlatnik::TabelaStron()
@@ -680,24 +720,37 @@ void TOpisPlatnik::Zatwierdz()
     Wymagaj(FprawoZapisu);
     // A symbol typed and not yet looked up (no box was left) is looked up now.
     UrzadZeSymbolu();
-    // A typed folder passes the same check as a chosen one.
+    // A typed folder passes the same check as a chosen one (a folder left as
+    // shown is not the clerk's).
     if (Fmaska == 0 || (Fmaska & SekcjaOpisu(SekcjaEksportu)) != 0)
         for (const char* klucz : {"I_ARCHIW_DOK", "Z_EXPORT_KEDU", "I_EXPORT_PPK", "U_EXPORT_PIT"}) {
             auto* pole = findChild<QLineEdit*>(QString::fromLatin1(klucz));
-            if (!pole->text().trimmed().isEmpty())
+            if (pole->text() != Fpokazane.value(QString::fromLatin1(klucz)) && !pole->text().trimmed().isEmpty())
                 pole->setText(ZBackslashem(SprawdzKatalogPozaProgramem(Ffirma.Instalacja().Sciezki(), pole->text().trimmed())));
         }
-    const TpolaOpisuFirmy poprzednie = Ffirma.PolaOpisu();
-    // Only the mask's sections are taken: the table keeps what is stored for the others.
-    TpolaOpisuFirmy pola = Ffirma.PolaOpisu();
+    // The mask's keys whose controls no longer show what the window started
+    // from are the clerk's changes; every other key stands as it started, so
+    // the store keeps what is stored now for it.
+    TpolaOpisuFirmy pola = Fprzed;
     for (TpoleFirmy& p : pola.aPola) {
         const TopisWartFirmy* o = p.Kontrol.isEmpty() ? nullptr : OpisWartosciFirmy(p.Kontrol);
-        if (o && (Fmaska == 0 || (Fmaska & SekcjaOpisu(o->bitSekcji)) != 0))
-            p.sWarPol = WartoscKontrolki(this, p.Kontrol);
+        if (!o || (Fmaska != 0 && (Fmaska & SekcjaOpisu(o->bitSekcji)) == 0))
+            continue;
+        const QString t = WartoscKontrolki(this, p.Kontrol);
+        if (t != Fpokazane.value(p.Kontrol))
+            p.sWarPol = t;
     }
+    const TpolaOpisuFirmy poprzednie = Ffirma.PolaOpisu();
     Ffirma.PolaOpisu() = pola;
     try {
-        ZapiszOpisFirmyZFormy(Ffirma, static_cast<TsekcjeOpisu>(Fmaska));
+        ZapiszOpisFirmyZFormy(Ffirma, static_cast<TsekcjeOpisu>(Fmaska), Fprzed, NazwaKlucza);
+    } catch (const EKonfliktOpisuFirmy& e) {
+        Ffirma.PolaOpisu() = poprzednie;
+        // What is stored now is the new start; the clerk's changes that met
+        // no other stay on show, so a second OK stores them.
+        UstawPodstawe(e.Teraz);
+        PolaDoKontrolek(e.Widok);
+        throw;
     } catch (...) {
         Ffirma.PolaOpisu() = poprzednie;
         throw;
@@ -727,7 +780,6 @@ void StartDaneFirmy(QWidget* wlasciciel, Tfirma& firma, int maska)
     const bool zapis = firma.Uzytkownik().PrawoZapisuParam(true);
     CzytajOpisFirmy(firma);
     TOpisPlatnik d(wlasciciel, firma, maska, zapis);
-    d.PolaDoKontrolek(firma.PolaOpisu());
     d.exec();
 }
 

@@ -3,6 +3,7 @@
 // description (a page's tag is its section), each control named after the
 // key it edits; the departments page with its checks against the HR records;
 // the firm's tax office typed by its symbol or chosen from the offices' list.
+#include "domain/PolaOpisuFirmy.h"
 #include "domain/RekordKadr.h"
 #include "domain/RekordySpisow.h"
 
@@ -20,7 +21,6 @@ class QListWidget;
 class QPushButton;
 class QTabWidget;
 class TokienkoTekst;
-class TpolaOpisuFirmy;
 struct TpoleStrony;
 class Tfirma;
 
@@ -46,7 +46,8 @@ int NiezgodneWydzialy(const std::vector<TrekordKadr>& kadry, const QStringList& 
 
 class TOpisPlatnik : public QDialog {
 public:
-    // maska 0: every page; otherwise the pages whose tag's bit is set.
+    // maska 0: every page; otherwise the pages whose tag's bit is set. The
+    // controls show the firm's field table as it stands (read just before).
     TOpisPlatnik(QWidget* wlasciciel, Tfirma& firma, int maska, bool prawoZapisu);
     ~TOpisPlatnik() override;
     // The pages as data, each field row named after the key it edits.
@@ -76,8 +77,11 @@ public:
     void UrzadZeSymbolu();
     // The offices' list under its button; the chosen office fills the boxes.
     void WybierzUrzad();
-    // Takes the controls into the firm description (the mask's sections)
-    // and closes; a refused write keeps the dialog open as it was.
+    // Stores what the clerk changed on the mask's pages onto the description
+    // as stored now, and closes. Refused for a key another workstation
+    // changed meanwhile too, it stays open showing what is stored with the
+    // clerk's other changes, and what is stored is its new starting point;
+    // any other refused write leaves it as it was.
     void Zatwierdz();
 
 protected:
@@ -95,6 +99,8 @@ private:
     };
 
     void BudujStrony();
+    // The description the window starts from, into the controls.
+    void UstawPodstawe(const TpolaOpisuFirmy& pola);
     QWidget* StronaWydzialow();
     void DodajWybor(QAbstractButton* przycisk, const QString& klucz, const QString& linie, int dlugoscKodu);
     void Wybierz(const Twybor& w, QWidget* przycisk);
@@ -112,6 +118,10 @@ private:
     bool FprawoZapisu;
     std::vector<TrekordKadr> Fkadry;
     bool FkadryWczytane = false;
+    // What the window started from, and each key's control as it showed
+    // that: a key whose control still shows it was not changed here.
+    TpolaOpisuFirmy Fprzed;
+    QMap<QString, QString> Fpokazane;
 };
 
 // The dialog over the open firm's description (the read right required; the

@@ -3,6 +3,7 @@
 #include "database/Firma.h"
 #include "database/ModulBazy.h"
 #include "database/ModulFirma.h"
+#include "database/Transakcja.h"
 #include "framework/core/Bledy.h"
 #include "shell/Centrala.h"
 #include "shell/MenuCentrali.h"
@@ -29,6 +30,17 @@ void ZainstalujPrzelewow()
         firma.ModulFirmy().FirmaPrzelejFirmyZlec(pisz, lista);
     };
     HakZakladkiPrzelewow = [](Tfirma& firma, bool pisz, int& id) { firma.ModulFirmy().FirmaPrzelejZakladka(pisz, id); };
+    // A save reads what is stored now and writes under one write lock.
+    HakTransakcjiDokumentuPrzelewow = [](TModulBazy* baza, const std::function<void()>& cialo) {
+        Ttransakcja transakcja(baza ? &baza->BazoStrada : nullptr);
+        cialo();
+        transakcja.Zatwierdz();
+    };
+    HakTransakcjiZleceniodawcowPrzelewu = [](Tfirma& firma, const std::function<void()>& cialo) {
+        Ttransakcja transakcja(firma.Otwarta() ? firma.Baza() : nullptr);
+        cialo();
+        transakcja.Zatwierdz();
+    };
     HakObrazkowPrzelewu = [](TModulBazy* baza, TrodzajBMPprzelewu rodzaj, QImage& obraz) {
         if (!baza)
             throw EMojeBledy(QStringLiteral("XNie opisano dostępu do obrazków przelewów"));

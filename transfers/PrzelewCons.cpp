@@ -1,6 +1,7 @@
 #include "transfers/PrzelewCons.h"
 
 #include "framework/core/Bledy.h"
+#include "framework/core/StronyKodowe.h"
 #include "framework/core/VirIni.h"
 
 #include <QImage>
@@ -11,6 +12,8 @@ std::function<void(Tfirma&, bool, QStringList&)> HakZleceniodawcowPrzelewu;
 std::function<void(Tfirma&, bool, int&)> HakZakladkiPrzelewow;
 std::function<bool(TModulBazy*, TrodzajBMPprzelewu, QImage&)> HakObrazkowPrzelewu;
 std::function<bool(TModulBazy*, TrodzajBMPprzelewu)> HakJestObrazkaPrzelewu;
+std::function<void(TModulBazy*, const std::function<void()>&)> HakTransakcjiDokumentuPrzelewow;
+std::function<void(Tfirma&, const std::function<void()>&)> HakTransakcjiZleceniodawcowPrzelewu;
 
 namespace {
 
@@ -26,8 +29,8 @@ const char* const kKlucze[IleParametrowPrzelewu] = {
     "xy_USformu",    "xy_USdecyz",
 };
 
-const QString kUstawienia = QStringLiteral("Ustawienia");
-const QString kWybrany = QStringLiteral("WybranyPrzelew");
+const QString& kUstawienia = SekcjaUstawienPrzelewow;
+const QString& kWybrany = KluczWybranegoPrzelewu;
 const QString kZleceniodawcy = QStringLiteral("Zleceniodawcy");
 
 TpiszCzytIni DostepDoDokumentu(TModulBazy* baza)
@@ -42,6 +45,178 @@ TpiszCzytIni DostepDoZleceniodawcow(Tfirma& firma)
     if (!HakZleceniodawcowPrzelewu)
         throw EMojeBledy(QStringLiteral("Brak opisu parametrów przelewów użytkownika"));
     return [&firma, hak = HakZleceniodawcowPrzelewu](bool pisz, QStringList& lista) { hak(firma, pisz, lista); };
+}
+
+// The stored INI text changed by zmiana (which may refuse by raising), read
+// and written in one transaction: zmiana sees what is stored now.
+using TzmianaTekstuIni = std::function<QString(const QString& teraz)>;
+
+void Zmien(const TpiszCzytIni& dostep, const TzmianaTekstuIni& zmiana)
+{
+    QStringList lista;
+    dostep(false, lista);
+    const QString teraz = ListaNaTekst(lista, true);
+    const QString nowy = zmiana(teraz);
+    if (nowy == teraz)
+        return;
+    TekstNaListe(nowy, lista, true);
+    dostep(true, lista);
+}
+
+void ZmienDokument(TModulBazy* baza, const TzmianaTekstuIni& zmiana)
+{
+    const TpiszCzytIni dostep = DostepDoDokumentu(baza);
+    const std::function<void()> cialo = [&] { Zmien(dostep, zmiana); };
+    if (HakTransakcjiDokumentuPrzelewow)
+        HakTransakcjiDokumentuPrzelewow(baza, cialo);
+    else
+        cialo();
+}
+
+void ZmienZleceniodawcow(Tfirma& firma, const TzmianaTekstuIni& zmiana)
+{
+    const TpiszCzytIni dostep = DostepDoZleceniodawcow(firma);
+    const std::function<void()> cialo = [&] { Zmien(dostep, zmiana); };
+    if (HakTransakcjiZleceniodawcowPrzelewu)
+        HakTransakcjiZleceniodawcowPrzelewu(firma, cialo);
+    else
+        cialo();
+}
+
+// A changed text, or teraz itself when the change comes to the same INI.
+QString JesliZmieniony(const QString& nowy, const QString& teraz)
+{
+    return nowy == TvirIni(zTekstuIni, teraz).XtrescIni() ? teraz : nowy;
+}
+
+QString NaglowekKonfliktu(const char* co)
+{
+    return QStringLiteral("Rekord zmieniony przez innego użytkownika - w międzyczasie na innym stanowisku zapisano "
+                          "%1, które zmieniono także tutaj:\r\n")
+        .arg(QString::fromUtf8(co));
+}
+
+QString KoniecKonfliktu() { return QStringLiteral("\r\n\r\nNie zapisano żadnej zmiany."); }
+
+// The parameters the dialog edits, by name; positions and markers by key.
+QString NazwaParametru(int p)
+{
+    static const char* const nazwy[IleParametrowPrzelewu] = {
+        nullptr, "czcionka rachunku", "wielkość czcionki rachunku", "pogrubiona czcionka rachunku",
+        "czcionka kwoty", "wielkość czcionki kwoty", "pogrubiona czcionka kwoty", "czcionka innych danych",
+        "wielkość czcionki innych danych", "pogrubiona czcionka innych danych", "druk dużymi literami",
+        "kolor czerwony zamieniany na szary", "marginesy strony", nullptr, nullptr, "zapis dużymi literami",
+        "kodowanie polskich liter", "katalog eksportu", "rozszerzenie pliku", "długość nazwy pliku",
+        "okno wyboru nazwy pliku", "\"sztywny\" format pól opisów", "parametr specjalny 1", "parametr specjalny 2"};
+    return p >= 0 && p < IleParametrowPrzelewu && nazwy[p] ? QString::fromUtf8(nazwy[p]) : KluczParametruPrzelewu(p);
+}
+
+bool ParametrFlaga(int p)
+{
+    return p == pp_FontRachBold || p == pp_FontKwotyBold || p == pp_FontInneBold || p == pp_DuzymiLiterami
+           || p == pp_KolorNaSzare || p == pp_ExpDuzeLitery || p == pp_AkceptNazwa || p == pp_StaryFormat;
+}
+
+QString WartoscWKomunikacie(const std::optional<QString>& v, bool flaga)
+{
+    const QString w = v.value_or(QString()).trimmed();
+    if (flaga)
+        return w == u"1" ? QStringLiteral("tak") : QStringLiteral("nie");
+    return w.isEmpty() ? QStringLiteral("brak") : w;
+}
+
+// The kind stored as its ordinal, by name.
+QString NazwaZapisanegoRodzaju(const std::optional<QString>& v)
+{
+    bool ok = false;
+    const int r = v.value_or(QStringLiteral("0")).trimmed().toInt(&ok);
+    return ok ? NazwaRodzajuPrzelewu(std::clamp(r, 0, IleRodzajowPrzelewu() - 1)) : WartoscWKomunikacie(v, false);
+}
+
+// The kind whose parameters a section holds, by name.
+QString NazwaSekcji(const QString& sekcja)
+{
+    for (int r = 0; r < IleRodzajowPrzelewu(); ++r)
+        if (SekcjaRodzajuPrzelewu(r).compare(sekcja, Qt::CaseInsensitive) == 0)
+            return NazwaRodzajuPrzelewu(r);
+    return sekcja;
+}
+
+QString KomunikatParametrow(const std::vector<TkonfliktIni>& konflikty)
+{
+    QStringList linie;
+    for (const TkonfliktIni& k : konflikty) {
+        if (k.sekcja.compare(kUstawienia, Qt::CaseInsensitive) == 0) {
+            linie << QStringLiteral("   wybrany sposób przelewu   (zapisano: %1,  tutaj: %2)")
+                         .arg(NazwaZapisanegoRodzaju(k.zapisana), NazwaZapisanegoRodzaju(k.tutaj));
+            continue;
+        }
+        int p = 0;
+        while (p < IleParametrowPrzelewu && KluczParametruPrzelewu(p).compare(k.klucz, Qt::CaseInsensitive) != 0)
+            ++p;
+        linie << QStringLiteral("   %1: %2   (zapisano: %3,  tutaj: %4)")
+                     .arg(NazwaSekcji(k.sekcja), p < IleParametrowPrzelewu ? NazwaParametru(p) : k.klucz,
+                          WartoscWKomunikacie(k.zapisana, ParametrFlaga(p)), WartoscWKomunikacie(k.tutaj, ParametrFlaga(p)));
+    }
+    return NaglowekKonfliktu("inne parametry przelewów") + linie.join(QStringLiteral("\r\n")) + KoniecKonfliktu();
+}
+
+// The kind's own parameters, the ones its dialog page edits.
+std::pair<int, int> WlasneParametry(int rodzaj)
+{
+    return RodzajPapierowy(rodzaj) ? std::pair{int(pp_FontRachNazwa), int(pp_xy_Margines)}
+                                   : std::pair{int(pp_ExpDuzeLitery), int(pp_ParamSpec2)};
+}
+
+QString KluczWariantu(int v) { return QStringLiteral("Zlec%1").arg(v); }
+
+using Twarianty = std::array<TstronaPrzelewu, 5>;
+
+Twarianty WariantyZIni(const TvirIni& ini)
+{
+    Twarianty w{};
+    for (int v = 0; v < static_cast<int>(w.size()); ++v) {
+        const QStringList czesci = ini.ReadString(kZleceniodawcy, KluczWariantu(v), QString()).split(u';');
+        for (int e = 1; e <= 6 && e <= czesci.size(); ++e)
+            w[static_cast<std::size_t>(v)].ElemSp[e] = czesci[e - 1];
+    }
+    return w;
+}
+
+QString TekstWariantu(const TstronaPrzelewu& s)
+{
+    QString wartosc;
+    for (int e = 1; e <= 6; ++e)
+        wartosc += s.ElemSp[e] + u';';
+    return wartosc;
+}
+
+// Every variant in the one stored form, so that texts compare by what they hold.
+QString TekstWariantow(const Twarianty& w)
+{
+    TvirIni ini(zTekstuIni, QString());
+    ini.setXbezZapisu(true);
+    for (int v = 0; v < static_cast<int>(w.size()); ++v)
+        ini.WriteString(kZleceniodawcy, KluczWariantu(v), TekstWariantu(w[static_cast<std::size_t>(v)]));
+    return ini.XtrescIni();
+}
+
+QString OpisWariantu(const std::optional<QString>& v)
+{
+    QStringList czesci;
+    for (const QString& c : v.value_or(QString()).split(u';'))
+        if (!c.trimmed().isEmpty())
+            czesci << c.trimmed();
+    return czesci.isEmpty() ? QStringLiteral("brak") : czesci.join(QStringLiteral(", "));
+}
+
+QString KomunikatWariantow(const std::vector<TkonfliktIni>& konflikty)
+{
+    QStringList linie;
+    for (const TkonfliktIni& k : konflikty)
+        linie << QStringLiteral("   Opis %1   (zapisano: %2,  tutaj: %3)")
+                     .arg(k.klucz.mid(4), OpisWariantu(k.zapisana), OpisWariantu(k.tutaj));
+    return NaglowekKonfliktu("inne opisy zlecającego przelew") + linie.join(QStringLiteral("\r\n")) + KoniecKonfliktu();
 }
 
 } // namespace
@@ -80,7 +255,19 @@ QString KluczParametruPrzelewu(int parametr)
 
 void CzytajParametryPrzelewow(TModulBazy* baza, int& wybrany, TparGrupyPrzel& param)
 {
-    TservisIni ini(DostepDoDokumentu(baza), false);
+    ParametryPrzelewowZTekstu(TekstParametrowPrzelewow(baza), wybrany, param);
+}
+
+QString TekstParametrowPrzelewow(TModulBazy* baza)
+{
+    QStringList lista;
+    DostepDoDokumentu(baza)(false, lista);
+    return ListaNaTekst(lista, true);
+}
+
+void ParametryPrzelewowZTekstu(const QString& tekst, int& wybrany, TparGrupyPrzel& param)
+{
+    TservisIni ini(zTekstuIni, tekst, false);
     int w = 0;
     ini.IOsk(kUstawienia, kWybrany, w, 0);
     wybrany = std::clamp(w, 0, IleRodzajowPrzelewu() - 1);
@@ -93,18 +280,42 @@ void CzytajParametryPrzelewow(TModulBazy* baza, int& wybrany, TparGrupyPrzel& pa
 void ZapiszParametryPrzelewow(TModulBazy* baza, int wybrany, const TparGrupyPrzel& param)
 {
     wybrany = std::clamp(wybrany, 0, IleRodzajowPrzelewu() - 1);
-    TservisIni ini(DostepDoDokumentu(baza), true);
-    ini.IOsk(kUstawienia, kWybrany, wybrany, 0);
-    // Markers and positions are never written: the positions come only with
-    // the document stored in the technical database.
-    const bool papier = RodzajPapierowy(wybrany);
-    const int od = papier ? pp_FontRachNazwa : pp_ExpDuzeLitery;
-    const int doP = papier ? pp_xy_Margines : pp_ParamSpec2;
-    for (int p = od; p <= doP; ++p) {
-        QString w = param[static_cast<std::size_t>(wybrany)][p];
-        ini.IOsk(SekcjaRodzajuPrzelewu(wybrany), KluczParametruPrzelewu(p), w, QString());
-    }
-    ini.UpdateFile();
+    ZmienDokument(baza, [&](const QString& teraz) {
+        TservisIni ini(zTekstuIni, teraz, true);
+        ini.setXbezZapisu(true);
+        ini.IOsk(kUstawienia, kWybrany, wybrany, 0);
+        // Markers and positions are never written: the positions come only with
+        // the document stored in the technical database.
+        const auto [od, doP] = WlasneParametry(wybrany);
+        for (int p = od; p <= doP; ++p) {
+            QString w = param[static_cast<std::size_t>(wybrany)][p];
+            ini.IOsk(SekcjaRodzajuPrzelewu(wybrany), KluczParametruPrzelewu(p), w, QString());
+        }
+        return JesliZmieniony(ini.XtrescIni(), teraz);
+    });
+}
+
+void ZapiszZmianyParametrowPrzelewow(TModulBazy* baza, const QString& przed, const TzmianaParPrzelewow& zmiana)
+{
+    const int wybrany = std::clamp(zmiana.wybrany, 0, IleRodzajowPrzelewu() - 1);
+    // przed with what was changed here: this workstation's text for the merge.
+    TvirIni moje(zTekstuIni, przed);
+    moje.setXbezZapisu(true);
+    if (wybrany != zmiana.wybranyPrzed)
+        moje.WriteInteger(kUstawienia, kWybrany, wybrany);
+    const auto [od, doP] = WlasneParametry(wybrany);
+    for (int p = od; p <= doP; ++p)
+        if (zmiana.tutaj[static_cast<std::size_t>(p)] != zmiana.bylo[static_cast<std::size_t>(p)])
+            moje.WriteString(SekcjaRodzajuPrzelewu(wybrany), KluczParametruPrzelewu(p),
+                             zmiana.tutaj[static_cast<std::size_t>(p)]);
+    const QString tekstMoj = moje.XtrescIni();
+    ZmienDokument(baza, [&](const QString& teraz) {
+        std::vector<TkonfliktIni> konflikty;
+        const QString wynik = ScalIni(przed, tekstMoj, teraz, konflikty);
+        if (!konflikty.empty())
+            throw EKonfliktPrzelewow(KomunikatParametrow(konflikty), konflikty);
+        return JesliZmieniony(wynik, teraz);
+    });
 }
 
 // ---- ordering-party descriptions
@@ -118,25 +329,48 @@ void TprzelewFirmy::Czysc()
 void TprzelewFirmy::Czytaj(Tfirma& firma)
 {
     Czysc();
-    TvirIni ini(DostepDoZleceniodawcow(firma));
-    for (int v = 0; v < static_cast<int>(aFizle.size()); ++v) {
-        const QStringList czesci =
-            ini.ReadString(kZleceniodawcy, QStringLiteral("Zlec%1").arg(v), QString()).split(u';');
-        for (int e = 1; e <= 6 && e <= czesci.size(); ++e)
-            aFizle[static_cast<std::size_t>(v)].ElemSp[e] = czesci[e - 1];
-    }
+    const TvirIni ini(DostepDoZleceniodawcow(firma));
+    aFizle = WariantyZIni(ini);
+    Fzapisane = aFizle;
 }
 
-void TprzelewFirmy::Zapisz(Tfirma& firma) const
+void TprzelewFirmy::Zapisz(Tfirma& firma)
 {
-    TvirIni ini(DostepDoZleceniodawcow(firma));
-    for (int v = 0; v < static_cast<int>(aFizle.size()); ++v) {
-        QString wartosc;
-        for (int e = 1; e <= 6; ++e)
-            wartosc += aFizle[static_cast<std::size_t>(v)].ElemSp[e] + u';';
-        ini.WriteString(kZleceniodawcy, QStringLiteral("Zlec%1").arg(v), wartosc);
+    const QString moje = TekstWariantow(aFizle);
+    Twarianty zapisane{};
+    std::vector<TkonfliktIni> konflikty;
+    ZmienZleceniodawcow(firma, [&](const QString& teraz) {
+        TvirIni ini(zTekstuIni, teraz);
+        ini.setXbezZapisu(true);
+        zapisane = WariantyZIni(ini);
+        // Compared in one form: a variant stored shorter holds the same.
+        const QString stan = TekstWariantow(zapisane);
+        // A copy never read takes what is stored for its base: all of it is its own.
+        const QString wynik = ScalIni(Fzapisane ? TekstWariantow(*Fzapisane) : stan, moje, stan, konflikty);
+        if (!konflikty.empty())
+            return teraz;
+        const Twarianty scalone = WariantyZIni(TvirIni(zTekstuIni, wynik));
+        // Only the variants that change are written; the rest of the text stays.
+        for (int v = 0; v < static_cast<int>(scalone.size()); ++v)
+            if (scalone[static_cast<std::size_t>(v)] != zapisane[static_cast<std::size_t>(v)])
+                ini.WriteString(kZleceniodawcy, KluczWariantu(v), TekstWariantu(scalone[static_cast<std::size_t>(v)]));
+        zapisane = scalone;
+        return ini.Xzmieniono() ? ini.XtrescIni() : teraz;
+    });
+    if (!konflikty.empty()) {
+        // The stored variants, with this copy's changes that met no other.
+        for (std::size_t v = 0; v < aFizle.size(); ++v) {
+            const bool konflikt = std::any_of(konflikty.begin(), konflikty.end(), [v](const TkonfliktIni& k) {
+                return k.klucz.compare(KluczWariantu(static_cast<int>(v)), Qt::CaseInsensitive) == 0;
+            });
+            if (konflikt || !Fzapisane || aFizle[v] == (*Fzapisane)[v])
+                aFizle[v] = zapisane[v];
+        }
+        Fzapisane = zapisane;
+        throw EKonfliktPrzelewow(KomunikatWariantow(konflikty), konflikty);
     }
-    ini.UpdateFile();
+    aFizle = zapisane;
+    Fzapisane = zapisane;
 }
 
 // ---- bookmark and pictures

@@ -27,6 +27,9 @@ const char* const kPlakatNip =
     "2=Paszport lub inny.|Zwykle numer NIP jest wpisywany  BEZ  kresek rozdzielających.| |@TDalsza pomoc "
     "klawiszem F1|@Tpo zamknięciu tego okienka|";
 
+// The type's item in the list; an empty or unknown one shows as the first.
+int IndeksTypu(const QString& typ) { return std::max(0, static_cast<int>(kTypyIdentyfikatora.indexOf(typ))); }
+
 QLineEdit* Pole(QWidget* rodzic, const char* nazwa, const char* podpowiedz)
 {
     auto* e = new QLineEdit(rodzic);
@@ -111,6 +114,21 @@ TEdycjaFirmPrzelewu::TEdycjaFirmPrzelewu(QWidget* wlasciciel, const TprzelewFirm
                     [this](const QString&) { PokazPlakat(this, ComboNip, QString::fromUtf8(kPlakatNip), 350, 23, 0); });
     PolaczStrzezone(BtnOk, &QPushButton::clicked, this, [this] {
         Zbierz();
+        if (Zapis) {
+            try {
+                Zapis(FprzFirmy);
+            } catch (const EPrzerwanie&) {
+                reject(); // refused, its message shown
+                return;
+            } catch (EKonfliktPrzelewow& e) {
+                Pokaz(Faktualna);
+                e.UstawKomunikat(e.Komunikat()
+                                 + QStringLiteral(" Okno pokazuje teraz opisy zapisane na innym stanowisku wraz z "
+                                                  "pozostałymi zmianami wprowadzonymi tutaj: popraw je i zatwierdź "
+                                                  "ponownie."));
+                throw;
+            }
+        }
         accept();
     });
     connect(BtnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
@@ -126,7 +144,7 @@ void TEdycjaFirmPrzelewu::Pokaz(int wariant)
     EdyRach->setText(s.ElemSp[3]);
     EdyBank->setText(s.ElemSp[4]);
     EdyNip->setText(s.ElemSp[6]);
-    ComboNip->setCurrentIndex(std::max(0, static_cast<int>(kTypyIdentyfikatora.indexOf(s.ElemSp[5]))));
+    ComboNip->setCurrentIndex(IndeksTypu(s.ElemSp[5]));
     BtnOpis[static_cast<std::size_t>(wariant)]->setChecked(true);
 }
 
@@ -135,21 +153,30 @@ void TEdycjaFirmPrzelewu::Zbierz()
     // ";" separates the elements where the variants are stored.
     const auto bez = [](const QLineEdit* e) { return e->text().remove(u';'); };
     TstronaPrzelewu& s = FprzFirmy.aFizle[static_cast<std::size_t>(Faktualna)];
-    s.ElemSp[1] = bez(EdyNazwa);
-    s.ElemSp[2] = bez(EdyNazCd);
-    s.ElemSp[3] = bez(EdyRach);
-    s.ElemSp[4] = bez(EdyBank);
-    s.ElemSp[5] = ComboNip->currentText();
-    s.ElemSp[6] = bez(EdyNip);
+    TstronaPrzelewu nowa = s;
+    nowa.ElemSp[1] = bez(EdyNazwa);
+    nowa.ElemSp[2] = bez(EdyNazCd);
+    nowa.ElemSp[3] = bez(EdyRach);
+    nowa.ElemSp[4] = bez(EdyBank);
+    nowa.ElemSp[6] = bez(EdyNip);
+    // The list shows an empty or unknown type as "N": a variant only looked
+    // at stays as it is, so that its save does not count it as changed here.
+    if (nowa == s && ComboNip->currentIndex() == IndeksTypu(s.ElemSp[5]))
+        return;
+    nowa.ElemSp[5] = ComboNip->currentText();
+    s = nowa;
 }
 
 namespace {
 // Stores the variants; false when storing was refused (its message shown).
-bool Zachowaj(Tfirma& firma, const TprzelewFirmy& warianty)
+bool Zachowaj(QWidget* wlasciciel, Tfirma& firma, TprzelewFirmy& warianty)
 {
     try {
         warianty.Zapisz(firma);
     } catch (const EPrzerwanie&) {
+        return false;
+    } catch (const EKonfliktPrzelewow& e) {
+        KomunikatOkna(wlasciciel, u'X' + e.Komunikat());
         return false;
     }
     return true;
@@ -159,7 +186,8 @@ bool Zachowaj(Tfirma& firma, const TprzelewFirmy& warianty)
 bool EdytujOpisyZlecajacego(QWidget* wlasciciel, Tfirma& firma, TprzelewFirmy& warianty)
 {
     TEdycjaFirmPrzelewu okno(wlasciciel, warianty, false);
-    if (okno.exec() != QDialog::Accepted || !Zachowaj(firma, okno.FprzFirmy))
+    okno.Zapis = [&firma](TprzelewFirmy& f) { f.Zapisz(firma); };
+    if (okno.exec() != QDialog::Accepted)
         return false;
     warianty = okno.FprzFirmy;
     return true;
@@ -176,7 +204,7 @@ bool WybierzOpisZlecajacego(QWidget* wlasciciel, Tfirma& firma, TprzelewFirmy& w
                           1)) {
         TprzelewFirmy zamienione = warianty;
         std::swap(zamienione.aFizle[0], zamienione.aFizle[static_cast<std::size_t>(indeks)]);
-        if (Zachowaj(firma, zamienione)) {
+        if (Zachowaj(wlasciciel, firma, zamienione)) {
             warianty = zamienione;
             indeks = 0;
         }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -29,16 +30,20 @@ public:
 
     TprzelewFirmy FprzFirmy;
     int Faktualna = 0;
+    // Run on OK before the dialog closes (stores the variants). A save
+    // refused for a variant changed elsewhere keeps the dialog open.
+    std::function<void(TprzelewFirmy&)> Zapis;
 
 private:
     void Pokaz(int wariant);
     void Zbierz();
 };
 
-// The editor; on OK the variants are stored and copied back (false when
-// cancelled or when storing was refused: nothing changes then).
+// The editor; on OK the variants changed are stored onto those stored then,
+// and the stored ones copied back (false when cancelled or when storing was
+// refused: nothing changes then).
 // firma: the firm whose record stores them.
 bool EdytujOpisyZlecajacego(QWidget* wlasciciel, Tfirma& firma, TprzelewFirmy& warianty);
 // The chooser: indeks is the variant shown at OK. A variant other than 0 may
-// be made the default: it changes places with variant 0, which is stored.
+// be made the default: it changes places with variant 0, and the two are stored.
 bool WybierzOpisZlecajacego(QWidget* wlasciciel, Tfirma& firma, TprzelewFirmy& warianty, int& indeks);

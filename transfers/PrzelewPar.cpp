@@ -281,7 +281,14 @@ int TPrzelewParDruk::WybranyRodzaj() const
 
 void TPrzelewParDruk::Wypelnij(int rodzaj)
 {
-    const TparamPrzelewu& p = Fparametry[static_cast<std::size_t>(rodzaj)];
+    Pokaz(Fparametry[static_cast<std::size_t>(rodzaj)], rodzaj);
+    // Read back, the values come in the controls' own form: only what the
+    // clerk alters differs from them.
+    Fwidziane = Odczytaj();
+}
+
+void TPrzelewParDruk::Pokaz(const TparamPrzelewu& p, int rodzaj)
+{
     const auto flaga = [&p](int n) { return p[static_cast<std::size_t>(n)] == u"1"; };
     const QStringList marginesy = p[pp_xy_Margines].split(u' ', Qt::SkipEmptyParts);
     EditLewy->setText(marginesy.size() > 0 ? marginesy[0] : QStringLiteral("0"));
@@ -355,29 +362,65 @@ void TPrzelewParDruk::Zatwierdz()
             WymagajKomunikatOkna(this, StrNaFloWpisana(e->text().trimmed(), mm) && mm >= 0,
                                  QStringLiteral("!Marginesy strony wpisz jako liczbę milimetrów, np. 5 lub 2,5."));
     }
-    Fparametry[static_cast<std::size_t>(rodzaj)] = Odczytaj();
-    // Only this kind's own values are written; positions and other kinds stay as stored.
-    ZapiszParametryPrzelewow(Fbaza, rodzaj, Fparametry);
+    const TparamPrzelewu tutaj = Odczytaj();
+    try {
+        ZapiszZmianyParametrowPrzelewow(Fbaza, Fprzed, {FwybranyPrzed, rodzaj, Fwidziane, tutaj});
+    } catch (EKonfliktPrzelewow& e) {
+        PokazZapisane(rodzaj, tutaj, e);
+        e.UstawKomunikat(e.Komunikat()
+                         + QStringLiteral(" Okno pokazuje teraz parametry zapisane na innym stanowisku wraz z "
+                                          "pozostałymi zmianami wprowadzonymi tutaj: popraw je i zatwierdź ponownie."));
+        throw;
+    }
+    Fparametry[static_cast<std::size_t>(rodzaj)] = tutaj;
     accept();
+}
+
+void TPrzelewParDruk::PokazZapisane(int rodzaj, const TparamPrzelewu& tutaj, const EKonfliktPrzelewow& odmowa)
+{
+    Fprzed = TekstParametrowPrzelewow(Fbaza);
+    int zapisany = 0;
+    ParametryPrzelewowZTekstu(Fprzed, zapisany, Fparametry);
+    if (odmowa.Dotyczy(SekcjaUstawienPrzelewow, KluczWybranegoPrzelewu)) {
+        // The kind chosen elsewhere, with its stored values; what was typed
+        // for another kind goes, as on a click of another kind.
+        FwybranyPrzed = zapisany;
+        UstawRodzaj(zapisany);
+        Wypelnij(zapisany);
+        return;
+    }
+    // The kind stays as chosen here (FwybranyPrzed as when the dialog opened).
+    const TparamPrzelewu bylo = Fwidziane;
+    Wypelnij(rodzaj);
+    TparamPrzelewu widok = Fparametry[static_cast<std::size_t>(rodzaj)];
+    for (int p = 0; p < IleParametrowPrzelewu; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        if (tutaj[i] != bylo[i] && !odmowa.Dotyczy(SekcjaRodzajuPrzelewu(rodzaj), KluczParametruPrzelewu(p)))
+            widok[i] = tutaj[i];
+    }
+    Pokaz(widok, rodzaj);
+}
+
+void TPrzelewParDruk::UstawRodzaj(int rodzaj)
+{
+    // Set without their clicks: the caller fills the controls once.
+    const QSignalBlocker strony(Strony);
+    QRadioButton* przycisk = aTRB[static_cast<std::size_t>(rodzaj)];
+    QRadioButton* wariant = RodzajPodatkowyPliku(rodzaj) ? rbPodatkowy : rbZwykly;
+    const QSignalBlocker b1(przycisk);
+    const QSignalBlocker b2(wariant);
+    przycisk->setChecked(true);
+    wariant->setChecked(true);
+    Strony->setCurrentIndex(RodzajPlikuBankowego(rodzaj) ? kStronaEksportu : kStronaWydruku);
+    UstawTematPomocy(this, Strony->currentIndex() == kStronaEksportu ? kTematEksportu : kTematWydruku);
 }
 
 bool TPrzelewParDruk::WykonanoParP()
 {
-    int wybrany = 0;
-    CzytajParametryPrzelewow(Fbaza, wybrany, Fparametry);
-    {
-        // Set without their clicks: the controls are filled once, below.
-        const QSignalBlocker strony(Strony);
-        QRadioButton* rodzaj = aTRB[static_cast<std::size_t>(wybrany)];
-        QRadioButton* wariant = RodzajPodatkowyPliku(wybrany) ? rbPodatkowy : rbZwykly;
-        const QSignalBlocker b1(rodzaj);
-        const QSignalBlocker b2(wariant);
-        rodzaj->setChecked(true);
-        wariant->setChecked(true);
-        Strony->setCurrentIndex(RodzajPlikuBankowego(wybrany) ? kStronaEksportu : kStronaWydruku);
-    }
-    UstawTematPomocy(this, Strony->currentIndex() == kStronaEksportu ? kTematEksportu : kTematWydruku);
-    Wypelnij(wybrany);
+    Fprzed = TekstParametrowPrzelewow(Fbaza);
+    ParametryPrzelewowZTekstu(Fprzed, FwybranyPrzed, Fparametry);
+    UstawRodzaj(FwybranyPrzed);
+    Wypelnij(FwybranyPrzed);
     return exec() == QDialog::Accepted;
 }
 

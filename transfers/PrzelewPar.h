@@ -23,8 +23,9 @@ public:
     // parameters; sciezki: the installation's paths (a copy is kept), whose
     // folders the export folder must stay out of.
     TPrzelewParDruk(QWidget* wlasciciel, TModulBazy* baza, TsciezkiProgramu sciezki);
-    // Reads the stored parameters, runs the dialog and on OK stores the kind
-    // chosen with its own parameters; true on OK.
+    // Reads the stored parameters, runs the dialog and on OK stores what was
+    // changed here (the kind chosen, its own parameters) onto what is stored
+    // then; true on OK.
     bool WykonanoParP();
 
     // The kind the controls show: the first set button of the page shown
@@ -62,11 +63,19 @@ public:
 private:
     TModulBazy* Fbaza;
     TsciezkiProgramu Fsciezki;
+    // The document as read, the kind it chose then and the values of the kind
+    // shown as the controls showed them: what a save measures changes against.
+    QString Fprzed;
+    int FwybranyPrzed = 0;
+    TparamPrzelewu Fwidziane{};
     void StronaEksportu();
     void StronaWydruku();
     void Polacz();
+    void UstawRodzaj(int rodzaj);
+    void Pokaz(const TparamPrzelewu& p, int rodzaj);
     void Wypelnij(int rodzaj);
     TparamPrzelewu Odczytaj() const;
+    void PokazZapisane(int rodzaj, const TparamPrzelewu& tutaj, const EKonfliktPrzelewow& odmowa);
     void Zatwierdz();
 };
 

@@ -264,8 +264,10 @@ void TDlgBlankietP::PokazZlecajacego(const TstronaPrzelewu& s)
 void TDlgBlankietP::Wypelnij(bool edytowalny)
 {
     FuserINI.Czytaj(Ffirma);
+    // Only the variants: the copy keeps what it read, which a save of the
+    // ordering parties measures its changes against.
     if (PusteWarianty(FuserINI))
-        FuserINI = OpisyZOpisuFirmy(Ffirma);
+        FuserINI.aFizle = OpisyZOpisuFirmy(Ffirma).aFizle;
     for (QLineEdit* e : {EdyNazwa1, EdyNazCd1, EdyRach1, EdyBank1})
         e->setEnabled(edytowalny);
     for (TokienkoZloty* e : {EdyKwota, EdyOdsetki}) {
@@ -456,8 +458,14 @@ void UzupelnijOpisyFirmy(Tfirma& firma)
     f.Czytaj(firma);
     // Only a user who may write the parameters stores them; the form shows
     // the same variants to the others without storing them.
-    if (PusteWarianty(f) && !TylkoOdczyt(firma))
-        OpisyZOpisuFirmy(firma).Zapisz(firma);
+    if (!PusteWarianty(f) || TylkoOdczyt(firma))
+        return;
+    f.aFizle = OpisyZOpisuFirmy(firma).aFizle;
+    try {
+        f.Zapisz(firma);
+    } catch (const EKonfliktPrzelewow&) {
+        // Another workstation has filled them in meanwhile: its variants stay.
+    }
 }
 
 TDlgBlankietP* PokazBlankietPrzelewu(Tfirma& firma, bool polaUsTak, bool pozwolDodaj, bool pozwolBaza,

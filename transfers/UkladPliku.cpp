@@ -92,4 +92,18 @@ QString SekcjaRodzajuPrzelewu(int rodzaj)
     return u ? u->SekcjaIni() : QString();
 }
 
+QString NazwaRodzajuPrzelewu(int r)
+{
+    static const char* const formy[rp_Skan_2Kolory + 1] = {"formularz F-112", "formularz F-131", "formularz F-111",
+                                                            "formularz kolorowy"};
+    if (RodzajPapierowy(r))
+        return QString::fromUtf8(formy[r]);
+    const TukladPliku* u = UkladPliku(r);
+    if (!u)
+        return QString::number(r);
+    const QString nazwa = u->Nazwa().section(u'"', 1, 1);
+    return (nazwa.isEmpty() ? u->SekcjaIni() : nazwa)
+           + (u->Podatkowy() ? QStringLiteral(" – przelew podatkowy") : QStringLiteral(" – przelew zwykły"));
+}
+
 TparGrupyPrzel::TparGrupyPrzel() : Fgrupy(static_cast<std::size_t>(IleRodzajowPrzelewu())) {}

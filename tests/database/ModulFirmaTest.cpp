@@ -8,6 +8,7 @@
 #include "domain/WartosciFirmy.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "PlikiProgramuTest.h"
 #include "ZestawTestowy.h"
@@ -176,6 +177,7 @@ TEST_F(ModulFirmaTest, OpisZFormyWracaKluczPoKluczu)
     UstawPole(QStringLiteral("F_OSOBAFIZ"), QStringLiteral("1"));           // B
     UstawPole(QStringLiteral("F_NIP"), QStringLiteral("5261000000"));       // S
     UstawPole(QStringLiteral("D_MIASTO"), QStringLiteral("Łódź"));          // S in "AdrDziałaln"
+    UstawPole(QStringLiteral("M_MIASTO"), QStringLiteral("Kraków"));        // S in "AdrZamieszk", handled after it
     UstawPole(QStringLiteral("B_NR_BANKU"), QStringLiteral("2"));           // I
     UstawPole(QStringLiteral("B_BANK2"), QStringLiteral("Bank Śląski"));
     UstawPole(QStringLiteral("B_KONTO2"), QStringLiteral("77 0000"));
@@ -367,21 +369,200 @@ TEST_F(ModulFirmaTest, OpisCzytanyIZapisanyPrzezSwojaFirme)
 
 TEST_F(ModulFirmaTest, SekcjaEksportuIKatalogPPK)
 {
-    firma->UstawParamStartowe(QString(), QString());
+    const QString przed = QStringLiteral("[InneDane]\r\nI_JEST_PPK=1\r\nI_EXPORT_PPK=/dane/ppk\r\n\r\n");
+    firma->UstawParamStartowe(przed, QString());
     CzytajOpisFirmy(FirmaTestu());
-    FirmaTestu().Wartosci().Z_EXPORT_KEDU = QStringLiteral("/dane/kedu");
-    FirmaTestu().Wartosci().I_EXPORT_PPK = QStringLiteral("  ");
-    EXPECT_EQ(KatalogEksportuPPK(FirmaTestu().Wartosci()), QStringLiteral("/dane/kedu"));
-    FirmaTestu().Wartosci().I_EXPORT_PPK = QStringLiteral("/dane/ppk");
-    EXPECT_EQ(KatalogEksportuPPK(FirmaTestu().Wartosci()), QStringLiteral("/dane/ppk"));
-    FirmaTestu().Wartosci().I_JEST_PPK = true;
-    ZapiszSekcjeEksportu(FirmaTestu());
     EXPECT_TRUE(FirmaTestu().Wartosci().JestPPK);
-    EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("I_EXPORT_PPK")), QStringLiteral("/dane/ppk"));
-    FirmaTestu().Wartosci() = TwartosciFirmy{};
-    CzytajOpisFirmy(FirmaTestu());
+    TwartosciFirmy w = FirmaTestu().Wartosci();
+    w.Z_EXPORT_KEDU = QStringLiteral("/dane/kedu");
+    w.I_EXPORT_PPK = QStringLiteral("  ");
+    EXPECT_EQ(KatalogEksportuPPK(w), QStringLiteral("/dane/kedu"));
+    w.I_EXPORT_PPK = QStringLiteral("/dane/ppk");
+    EXPECT_EQ(KatalogEksportuPPK(w), QStringLiteral("/dane/ppk"));
+
+    // The folder of a ZUS export alone is added; the rest stands as it was.
+    ZapiszKatalogEksportuZus(FirmaTestu(), QStringLiteral(" /dane/kedu "));
+    EXPECT_EQ(Kolumna("Parametry").toString(), przed + QStringLiteral("[RaportyZUS]\r\nZ_EXPORT_KEDU=/dane/kedu\r\n\r\n"));
     EXPECT_EQ(FirmaTestu().Wartosci().Z_EXPORT_KEDU, QStringLiteral("/dane/kedu"));
-    EXPECT_TRUE(FirmaTestu().Wartosci().I_JEST_PPK);
+    EXPECT_TRUE(FirmaTestu().Wartosci().JestPPK);
+    EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("Z_EXPORT_KEDU")), QStringLiteral("/dane/kedu"));
+}
+
+namespace {
+
+// Another workstation on the same firm: its own connection to the firm's
+// database, its own record module and description values.
+struct TinnaFirma {
+    Tfirma firma{&FirmaTestu().Instalacja()};
+    TinnaFirma()
+    {
+        firma.UstawUzytkownika(FirmaTestu().Uzytkownik());
+        firma.Otworz(QStringLiteral("Firma Próbna"));
+        CzytajOpisFirmy(firma);
+    }
+};
+
+using TwpisyOpisu = std::vector<std::pair<const char*, const char*>>;
+
+void WpiszOpis(Tfirma& f, const TwpisyOpisu& wpisy)
+{
+    for (const auto& [klucz, wartosc] : wpisy) {
+        bool jest = false;
+        for (TpoleFirmy& p : f.PolaOpisu().aPola)
+            if (p.Kontrol == QLatin1String(klucz)) {
+                p.sWarPol = QString::fromUtf8(wartosc);
+                jest = true;
+            }
+        ASSERT_TRUE(jest) << klucz;
+    }
+}
+
+// As the writer lays a text out: a blank line after each section.
+const QString OpisDwochStanowisk = QStringLiteral(
+    "[FirmaDane]\r\nF_NAZFIRMY=Piekarnia\r\nF_NIP=5261000000\r\n\r\n"
+    "[AdrSiedziby]\r\nS_MIASTO=Radom\r\nS_TELEFON=111\r\n\r\n"
+    "[OgolneZUS]\r\nZ_WYPADKOW=1,67\r\n\r\n"
+    "[InneDane]\r\nI_EXPORT_PPK=/dane/ppk/\r\n\r\n"
+    "[Wydziały]\r\nW_WYDZIALY=Biuro;Kadry;Magazyn\r\n\r\n");
+
+} // namespace
+
+// Two workstations save the firm description from what each read before the
+// other saved: what the later one left alone keeps what the other stored (a
+// value cleared, a department removed), and its own changes are stored onto
+// it. The departments merge as lists, the counters are only raised.
+TEST_F(ModulFirmaTest, ZapisDrugiegoStanowiskaZostajeGdyTuZmienionoInneKlucze)
+{
+    const struct {
+        const char* przypadek;
+        TwpisyOpisu inne;      // saved meanwhile on the other workstation
+        TwpisyOpisu tutaj;     // then saved here
+        TwpisyOpisu wynik;     // stored afterwards
+    } przypadki[] = {
+        {"NIP cleared there, phone changed here",
+         {{"F_NIP", ""}},
+         {{"S_TELEFON", "222"}},
+         {{"F_NIP", ""}, {"S_TELEFON", "222"}, {"F_NAZFIRMY", "Piekarnia"}}},
+        {"NIP cleared there, nothing changed here", {{"F_NIP", ""}}, {}, {{"F_NIP", ""}, {"S_TELEFON", "111"}}},
+        {"a department removed there, phone changed here",
+         {{"W_WYDZIALY", "Biuro;Kadry"}},
+         {{"S_TELEFON", "222"}},
+         {{"W_WYDZIALY", "Biuro\r\nKadry"}, {"S_TELEFON", "222"}}},
+        {"a department removed there, one added here",
+         {{"W_WYDZIALY", "Biuro;Kadry"}},
+         {{"W_WYDZIALY", "Biuro;Kadry;Magazyn;Archiwum"}},
+         {{"W_WYDZIALY", "Archiwum\r\nBiuro\r\nKadry"}}},
+        {"the rate changed there, typed here as stored but with a point",
+         {{"Z_WYPADKOW", "3,1"}},
+         {{"Z_WYPADKOW", "1.670"}, {"S_MIASTO", " Kielce "}},
+         {{"Z_WYPADKOW", "3,1"}, {"S_MIASTO", "Kielce"}}},
+        {"the PPK folder changed there, the ZUS folder here",
+         {{"I_EXPORT_PPK", "/inny/ppk/"}},
+         {{"Z_EXPORT_KEDU", "/dane/zus/"}},
+         {{"I_EXPORT_PPK", "/inny/ppk/"}, {"Z_EXPORT_KEDU", "/dane/zus/"}}},
+        {"the same phone typed on both", {{"S_TELEFON", "333"}}, {{"S_TELEFON", "333"}}, {{"S_TELEFON", "333"}}},
+        {"a lower contract number typed here", {{"N_NUMER_UZ", "9"}}, {{"N_NUMER_UZ", "5"}}, {{"N_NUMER_UZ", "9"}}},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.przypadek);
+        firma->UstawParamStartowe(OpisDwochStanowisk, QString());
+        CzytajOpisFirmy(FirmaTestu());
+        {
+            TinnaFirma inna;
+            WpiszOpis(inna.firma, c.inne);
+            ZapiszOpisFirmyZFormy(inna.firma, 0);
+        }
+        WpiszOpis(FirmaTestu(), c.tutaj);
+        ASSERT_NO_THROW(ZapiszOpisFirmyZFormy(FirmaTestu(), 0));
+        TinnaFirma odczyt;
+        for (const auto& [klucz, wartosc] : c.wynik) {
+            EXPECT_EQ(odczyt.firma.PolaOpisu().WydajPole(QLatin1String(klucz)), QString::fromUtf8(wartosc)) << klucz;
+            // This workstation's values hold what is stored.
+            EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QLatin1String(klucz)), QString::fromUtf8(wartosc)) << klucz;
+        }
+    }
+    // A counter alone leaves the text as it was.
+    EXPECT_EQ(Kolumna("Parametry").toString(), OpisDwochStanowisk);
+    EXPECT_EQ(Kolumna("NumZlecen").toInt(), 9);
+    // The text keeps its keys where they stood; a key it lacked ends its section.
+    firma->UstawParamStartowe(OpisDwochStanowisk, QString());
+    CzytajOpisFirmy(FirmaTestu());
+    WpiszOpis(FirmaTestu(), {{"S_TELEFON", "444"}, {"S_FAX", "555"}});
+    ZapiszOpisFirmyZFormy(FirmaTestu(), 0);
+    EXPECT_EQ(Kolumna("Parametry").toString(),
+              QString(OpisDwochStanowisk).replace(QStringLiteral("S_TELEFON=111\r\n"), QStringLiteral("S_TELEFON=444\r\nS_FAX=555\r\n")));
+}
+
+// The same key changed on both workstations to different values: the later
+// save is refused naming it, stores nothing and leaves this workstation's
+// values as they were; a second save from what is stored now, with the
+// clerk's other change, stores that change alone.
+TEST_F(ModulFirmaTest, KluczZmienionyNaObuStanowiskachOdrzucony)
+{
+    firma->UstawParamStartowe(OpisDwochStanowisk, QString());
+    CzytajOpisFirmy(FirmaTestu());
+    const TpolaOpisuFirmy przed = FirmaTestu().PolaOpisu();
+    {
+        TinnaFirma inna;
+        WpiszOpis(inna.firma, {{"F_NIP", "1111111111"}, {"W_WYDZIALY", "Biuro;Kadry"}});
+        ZapiszOpisFirmyZFormy(inna.firma, 0);
+    }
+    const QString poInnym = Kolumna("Parametry").toString();
+    WpiszOpis(FirmaTestu(), {{"F_NIP", "2222222222"}, {"S_TELEFON", "222"}, {"W_WYDZIALY", "Archiwum;Biuro;Kadry;Magazyn"}});
+    const TpolaOpisuFirmy tutaj = FirmaTestu().PolaOpisu();
+    std::optional<EKonfliktOpisuFirmy> odmowa;
+    try {
+        ZapiszOpisFirmyZFormy(FirmaTestu(), 0, przed,
+                              [](const TopisWartFirmy& o) { return o.numer == 4 ? QStringLiteral("Firma – NIP") : QString(); });
+    } catch (const EKonfliktOpisuFirmy& e) {
+        odmowa = e;
+    }
+    ASSERT_TRUE(odmowa);
+    EXPECT_EQ(odmowa->Komunikat(),
+              QStringLiteral("Rekord zmieniony przez innego użytkownika - w międzyczasie na innym stanowisku zapisano "
+                             "inne dane firmy, które zmieniono także tutaj:\r\n"
+                             "   Firma – NIP   (zapisano: 1111111111,  tutaj: 2222222222)\r\n\r\n"
+                             "Nie zapisano żadnej zmiany."));
+    EXPECT_EQ(Kolumna("Parametry").toString(), poInnym);
+    EXPECT_EQ(FirmaTestu().Wartosci().F_NIP, QStringLiteral("5261000000"));
+    EXPECT_EQ(FirmaTestu().Wartosci().S_TELEFON, QStringLiteral("111"));
+    EXPECT_EQ(odmowa->Teraz.WydajPole(QStringLiteral("F_NIP")), QStringLiteral("1111111111"));
+    EXPECT_EQ(odmowa->Teraz.WydajPole(QStringLiteral("S_TELEFON")), QStringLiteral("111"));
+    EXPECT_EQ(odmowa->Widok.WydajPole(QStringLiteral("F_NIP")), QStringLiteral("1111111111"));
+    EXPECT_EQ(odmowa->Widok.WydajPole(QStringLiteral("S_TELEFON")), QStringLiteral("222"));
+    EXPECT_EQ(odmowa->Widok.WydajPole(QStringLiteral("W_WYDZIALY")), QStringLiteral("Archiwum\r\nBiuro\r\nKadry"));
+    // Without a name the key is named by its section.
+    FirmaTestu().PolaOpisu() = tutaj;
+    EXPECT_TRUE(KomunikatBledu([&] { ZapiszOpisFirmyZFormy(FirmaTestu(), 0, przed); })
+                    .contains(QStringLiteral("   [FirmaDane] F_NIP   (zapisano: 1111111111,  tutaj: 2222222222)")));
+
+    FirmaTestu().PolaOpisu() = odmowa->Widok;
+    ZapiszOpisFirmyZFormy(FirmaTestu(), 0, odmowa->Teraz);
+    EXPECT_EQ(Kolumna("Parametry").toString(),
+              QString(poInnym)
+                  .replace(QStringLiteral("S_TELEFON=111"), QStringLiteral("S_TELEFON=222"))
+                  .replace(QStringLiteral("W_WYDZIALY=Biuro;Kadry"), QStringLiteral("W_WYDZIALY=Archiwum;Biuro;Kadry")));
+    EXPECT_EQ(FirmaTestu().Wartosci().F_NIP, QStringLiteral("1111111111"));
+}
+
+// The folder a ZUS export remembers is stored alone: a PPK folder another
+// workstation stored meanwhile stays, and this workstation's values take it.
+TEST_F(ModulFirmaTest, KatalogEksportuZusZostawiaKatalogPPKInnegoStanowiska)
+{
+    firma->UstawParamStartowe(OpisDwochStanowisk, QString());
+    CzytajOpisFirmy(FirmaTestu());
+    {
+        TinnaFirma inna;
+        WpiszOpis(inna.firma, {{"I_EXPORT_PPK", "/inny/ppk/"}, {"F_NIP", ""}});
+        ZapiszOpisFirmyZFormy(inna.firma, 0);
+    }
+    ZapiszKatalogEksportuZus(FirmaTestu(), QStringLiteral("/dane/zus"));
+    TinnaFirma odczyt;
+    EXPECT_EQ(odczyt.firma.Wartosci().I_EXPORT_PPK, QStringLiteral("/inny/ppk/"));
+    EXPECT_EQ(odczyt.firma.Wartosci().F_NIP, QString());
+    EXPECT_EQ(odczyt.firma.Wartosci().Z_EXPORT_KEDU, QStringLiteral("/dane/zus"));
+    EXPECT_EQ(FirmaTestu().Wartosci().I_EXPORT_PPK, QStringLiteral("/inny/ppk/"));
+    EXPECT_EQ(KatalogEksportuPPK(FirmaTestu().Wartosci()), QStringLiteral("/inny/ppk/"));
 }
 
 TEST_F(ModulFirmaTest, DaneFirmyWDokumencie)

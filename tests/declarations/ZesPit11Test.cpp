@@ -3,7 +3,7 @@
 // the assignment of pay components to blocks F and G, stored in the shared
 // "Pit_Rubryki" document only by a user who may write parameters.
 #include "../database/PlikiProgramuTest.h"
-#include "../shell/InneStanowisko.h"
+#include "../database/InneStanowisko.h"
 
 #include "declarations/DanePit.h"
 #include "declarations/DrukPit.h"

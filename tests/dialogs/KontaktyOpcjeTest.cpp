@@ -1,5 +1,6 @@
 #include "dialogs/KontaktyOpcje.h"
 
+#include "../database/InneStanowisko.h"
 #include "../database/PlikiProgramuTest.h"
 #include "Modalne.h"
 #include "ZestawTestowy.h"
@@ -16,25 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Another workstation on the test's data folder (as the shell tests have it,
-// which this layer may not include): its own connection to the technical
-// database and its own module, with the test firm's user.
-struct TinneStanowisko {
-    Polaczenie polaczenie;
-    std::unique_ptr<TModulBazy> modul;
-
-    TinneStanowisko()
-    {
-        TopisPolaczenia opis;
-        opis.Rodzaj = BazySQLite;
-        opis.PlikBD = BazaTechnTestu()->BazaDanych;
-        TparamPolaczenia par;
-        par.KonfigurujConn(opis, &polaczenie);
-        polaczenie.Polacz();
-        modul = std::make_unique<TModulBazy>(nullptr, polaczenie, FirmaTestu().Uzytkownik());
-    }
-};
 
 void ZrzutKontaktyOpcje(QWidget* w, const char* nazwa)
 {

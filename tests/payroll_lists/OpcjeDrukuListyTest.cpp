@@ -4,7 +4,7 @@
 
 #include "../framework_ui/HakiTestowe.h"
 #include "Podmiana.h"
-#include "../shell/InneStanowisko.h"
+#include "../database/InneStanowisko.h"
 #include "../shell/OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 #include "database/ModulBazy.h"

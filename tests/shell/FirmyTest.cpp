@@ -1,5 +1,5 @@
 // The firms dialog: names, renames, deletion into the trash, who may open a firm.
-#include "InneStanowisko.h"
+#include "../database/InneStanowisko.h"
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 

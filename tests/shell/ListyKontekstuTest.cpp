@@ -1,6 +1,6 @@
 // The pick lists: reading the stored text, the popup lists, the store in the
 // technical database, the start and the editor.
-#include "InneStanowisko.h"
+#include "../database/InneStanowisko.h"
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 

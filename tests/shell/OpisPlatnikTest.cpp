@@ -1,5 +1,6 @@
 // The employer-data dialog: the exchange of every key with its control, the
-// page mask, the rights, and the departments against the HR records.
+// page mask, the rights, the departments against the HR records, and an OK
+// while another workstation saves the same firm's data.
 #include "../database/FirmaTestowa.h"
 #include "Modalne.h"
 #include "OknaAkcji.h"
@@ -63,6 +64,11 @@ protected:
     {
         return OknoAkcji<TOpisPlatnik>(FirmaTestu(), akcja, f);
     }
+    void UstawOpis(const QString& tekst)
+    {
+        QStringList l = tekst.split(QStringLiteral("\r\n"));
+        modul->PiszCzytParametry(true, l);
+    }
     static void Archiwalna(int id)
     {
         FirmaTestu().Baza()->Wykonaj(TtekstSQL("UPDATE TBL_KADRY SET ToArchiwum = '1' WHERE IDOSOBY = ") +
@@ -102,6 +108,36 @@ QString WartoscProbna(const TpoleFirmy& p)
     }
     return QStringLiteral("Ząb ") + QString::number(p.IDpola);
 }
+
+using TwpisyOpisu = std::vector<std::pair<const char*, const char*>>;
+
+// Another workstation on the test firm (its own connection to the firm's
+// database) reads the description, changes these keys and saves it.
+void OpisInnegoStanowiska(const TwpisyOpisu& wpisy)
+{
+    Tfirma inna(&FirmaTestu().Instalacja());
+    inna.UstawUzytkownika(FirmaTestu().Uzytkownik());
+    inna.Otworz(QStringLiteral("Test"));
+    CzytajOpisFirmy(inna);
+    for (const auto& [klucz, wartosc] : wpisy)
+        for (TpoleFirmy& p : inna.PolaOpisu().aPola)
+            if (p.Kontrol == QLatin1String(klucz))
+                p.sWarPol = QString::fromUtf8(wartosc);
+    ZapiszOpisFirmyZFormy(inna, 0);
+}
+
+// A key as stored now, read on a connection of its own.
+QString ZapisanyOpis(const char* klucz)
+{
+    Tfirma f(&FirmaTestu().Instalacja());
+    f.Otworz(QStringLiteral("Test"));
+    CzytajOpisFirmy(f);
+    return f.PolaOpisu().WydajPole(QLatin1String(klucz));
+}
+
+const QString OpisStanowisk = QStringLiteral("[FirmaDane]\r\nF_NAZFIRMY=Piekarnia\r\nF_NIP=5261000000\r\n"
+                                             "[AdrSiedziby]\r\nS_TELEFON=111\r\n"
+                                             "[Wydziały]\r\nW_WYDZIALY=Biuro;Kadry;Magazyn\r\n");
 
 } // namespace
 
@@ -258,7 +294,109 @@ TEST_F(OpisPlatnikTest, TheDepartmentsWindowShowsOnePageAndWritesOnlyItsSection)
     // The field table the documents are filled from holds what is stored.
     EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("F_NAZFIRMY")), QStringLiteral("Ząb 1"));
     EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QStringLiteral("W_WYDZIALY")),
-              QStringLiteral("Administracja;Kadry;Księgowość;Żłobek"));
+              QStringLiteral("Administracja\r\nKadry\r\nKsięgowość\r\nŻłobek"));
+}
+
+// Another workstation saves the employer data while the dialog is open here:
+// what this clerk left alone keeps what it stored (a NIP cleared, a
+// department removed or added), and what this clerk changed is stored too.
+TEST_F(OpisPlatnikTest, WhatAnotherWorkstationSavedMeanwhileStaysAndTheClerksChangesAreStored)
+{
+    const auto telefon = [](TOpisPlatnik* d) { UstawKontrolke(d, QStringLiteral("S_TELEFON"), QStringLiteral("22 333")); };
+    const struct {
+        const char* przypadek;
+        const char* akcja;
+        TwpisyOpisu inne;
+        std::function<void(TOpisPlatnik*)> tutaj;
+        TwpisyOpisu wynik;
+    } przypadki[] = {
+        {"NIP cleared there, phone changed here", "ACplatnik", {{"F_NIP", ""}}, telefon,
+         {{"F_NIP", ""}, {"S_TELEFON", "22 333"}, {"F_NAZFIRMY", "Piekarnia"}}},
+        {"NIP cleared there, nothing changed here", "ACplatnik", {{"F_NIP", ""}}, {},
+         {{"F_NIP", ""}, {"S_TELEFON", "111"}}},
+        {"a department removed there, phone changed here", "ACplatnik", {{"W_WYDZIALY", "Biuro;Kadry"}}, telefon,
+         {{"W_WYDZIALY", "Biuro\r\nKadry"}, {"S_TELEFON", "22 333"}}},
+        {"a department removed there, one added here", "ACwydzialy", {{"W_WYDZIALY", "Biuro;Kadry"}},
+         [](TOpisPlatnik* d) {
+             d->EdyWydzial->setText(QStringLiteral("Archiwum"));
+             d->BtnDodajWydzial->click();
+         },
+         {{"W_WYDZIALY", "Archiwum\r\nBiuro\r\nKadry"}}},
+        {"a department added there, one removed here", "ACwydzialy", {{"W_WYDZIALY", "Biuro;Kadry;Magazyn;Spedycja"}},
+         [](TOpisPlatnik* d) {
+             d->ListaWydzialow->setCurrentItem(d->ListaWydzialow->findItems(QStringLiteral("Kadry"), Qt::MatchExactly).value(0));
+             Skrypt().odpowiedzi.push_back(mrTak);
+             d->BtnUsunWydzial->click();
+         },
+         {{"W_WYDZIALY", "Biuro\r\nMagazyn\r\nSpedycja"}}},
+    };
+    for (const auto& c : przypadki) {
+        SCOPED_TRACE(c.przypadek);
+        UstawOpis(OpisStanowisk);
+        Skrypt().Wyczysc();
+        const bool bylo = Akcja(c.akcja, [&](TOpisPlatnik* d) {
+            OpisInnegoStanowiska(c.inne);
+            if (c.tutaj)
+                c.tutaj(d);
+            d->BtnOK->click();
+            EXPECT_FALSE(d->isVisible()) << Skrypt().OstatniTekst().toStdString();
+        });
+        ASSERT_TRUE(bylo);
+        EXPECT_TRUE(Skrypt().bledy.isEmpty()) << OstatniBlad().toStdString();
+        for (const auto& [klucz, wartosc] : c.wynik) {
+            EXPECT_EQ(ZapisanyOpis(klucz), QString::fromUtf8(wartosc)) << klucz;
+            EXPECT_EQ(FirmaTestu().PolaOpisu().WydajPole(QLatin1String(klucz)), QString::fromUtf8(wartosc)) << klucz;
+        }
+    }
+}
+
+// The NIP changed on both workstations to different values: this OK is
+// refused naming it, nothing is stored and the firm's values stay; the dialog
+// shows the stored NIP and name with this clerk's phone kept, and a second OK
+// stores the phone alone.
+TEST_F(OpisPlatnikTest, AKeyChangedOnBothWorkstationsIsRefusedAndASecondOkStoresTheClerksOtherChange)
+{
+    UstawOpis(OpisStanowisk);
+    QStringList poInnym, poOdmowie;
+    QString nip, telefon, nazwa, nipFirmy;
+    bool otwarte = false, zamkniete = false;
+    const bool bylo = Akcja("ACplatnik", [&](TOpisPlatnik* d) {
+        OpisInnegoStanowiska({{"F_NIP", "1111111111"}, {"F_NAZFIRMY", "Piekarnia Bąk"}});
+        poInnym = Tekst();
+        UstawKontrolke(d, QStringLiteral("F_NIP"), QStringLiteral("2222222222"));
+        UstawKontrolke(d, QStringLiteral("S_TELEFON"), QStringLiteral("22 333"));
+        Skrypt().Wyczysc();
+        d->BtnOK->click();
+        poOdmowie = Tekst();
+        otwarte = d->isVisible();
+        nipFirmy = FirmaTestu().Wartosci().F_NIP;
+        nip = WartoscKontrolki(d, QStringLiteral("F_NIP"));
+        telefon = WartoscKontrolki(d, QStringLiteral("S_TELEFON"));
+        nazwa = WartoscKontrolki(d, QStringLiteral("F_NAZFIRMY"));
+        ZrzutOkna(d, "OpisPlatnik_odmowa.png");
+        d->BtnOK->click();
+        zamkniete = !d->isVisible();
+    });
+    ASSERT_TRUE(bylo);
+    ASSERT_EQ(Skrypt().bledy.size(), 1);
+    const QString m = Skrypt().bledy[0];
+    EXPECT_TRUE(m.startsWith(QStringLiteral("Rekord zmieniony przez innego użytkownika - "))) << m.toStdString();
+    for (const QString& czesc : {QStringLiteral("   Firma – NIP   (zapisano: 1111111111,  tutaj: 2222222222)"),
+                                 QStringLiteral("Nie zapisano żadnej zmiany.")})
+        EXPECT_TRUE(m.contains(czesc)) << czesc.toStdString() << " in " << m.toStdString();
+    EXPECT_FALSE(m.contains(QStringLiteral("Telefon"))) << "changed here alone";
+    EXPECT_EQ(poOdmowie, poInnym) << "the refused OK stored nothing";
+    EXPECT_EQ(nipFirmy, QStringLiteral("5261000000")) << "the firm's values as they were";
+    EXPECT_TRUE(otwarte);
+    EXPECT_EQ(nip, QStringLiteral("1111111111"));
+    EXPECT_EQ(telefon, QStringLiteral("22 333"));
+    EXPECT_EQ(nazwa, QStringLiteral("Piekarnia Bąk"));
+    EXPECT_TRUE(zamkniete);
+    EXPECT_EQ(Skrypt().bledy.size(), 1);
+    EXPECT_EQ(ZapisanyOpis("F_NIP"), QStringLiteral("1111111111"));
+    EXPECT_EQ(ZapisanyOpis("F_NAZFIRMY"), QStringLiteral("Piekarnia Bąk"));
+    EXPECT_EQ(ZapisanyOpis("S_TELEFON"), QStringLiteral("22 333"));
+    EXPECT_EQ(FirmaTestu().Wartosci().F_NIP, QStringLiteral("1111111111"));
 }
 
 TEST_F(OpisPlatnikTest, WithoutTheWriteRightThereIsNoOkAndNothingIsWritten)

@@ -1,7 +1,7 @@
 // The raw editor of the settings texts on a data folder shared by several
 // workstations: a save never wipes what another one stored meanwhile.
 #include "DzisTestowy.h"
-#include "InneStanowisko.h"
+#include "../database/InneStanowisko.h"
 #include "OkienkaTestowe.h"
 #include "OknaAkcji.h"
 #include "ZestawTestowy.h"

@@ -2,7 +2,7 @@
 #include "DzisTestowy.h"
 #include "EkranMinimalny.h"
 #include "FalszywaPomoc.h"
-#include "InneStanowisko.h"
+#include "../database/InneStanowisko.h"
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 

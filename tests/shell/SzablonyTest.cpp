@@ -1,6 +1,6 @@
 // The document windows: templates, user documents, their XML transfer, the
 // settings texts and the PIT document replacement.
-#include "InneStanowisko.h"
+#include "../database/InneStanowisko.h"
 #include "OkienkaTestowe.h"
 #include "SkryptDialogowPlikow.h"
 #include "OknaAkcji.h"

@@ -315,8 +315,10 @@ protected:
 TEST_F(ArchiwumEdytorow, TheOpenFirmsFolderReachesEveryEditorAndLeavesWithTheFirm)
 {
     Otworz(QStringLiteral("FirmaA"));
-    FirmaTestu().Wartosci().I_ARCHIW_DOK = archiwum.path();
-    ZapiszSekcjeEksportu(FirmaTestu());
+    for (TpoleFirmy& p : FirmaTestu().PolaOpisu().aPola)
+        if (p.Kontrol == QLatin1String("I_ARCHIW_DOK"))
+            p.sWarPol = archiwum.path();
+    ZapiszOpisFirmyZFormy(FirmaTestu(), SekcjaOpisu(SekcjaEksportu));
     Zamknij();
 
     Tedytorek otwarty; // made before the firm: takes its folder too

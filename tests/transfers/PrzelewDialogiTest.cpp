@@ -278,7 +278,7 @@ TEST_F(DialogiPrzelewow, WariantyEdycjaWyborIZamiana)
 
 TEST_F(DialogiPrzelewow, BezPrawaZapisuNicNieZapisano)
 {
-    const TprzelewFirmy f0 = Warianty();
+    TprzelewFirmy f0 = Warianty();
     f0.Zapisz(FirmaTestu());
     Zapamietaj(kDokument);
     const QStringList dokument = Dokument();

@@ -1,7 +1,7 @@
 #pragma once
 // Another workstation on the test's data folder: its own connection to the
 // technical database file and its own module on it, with the test firm's user.
-#include "../database/PlikiProgramuTest.h"
+#include "PlikiProgramuTest.h"
 #include "database/ModulBazy.h"
 #include "database/OpisPolaczenia.h"
 
