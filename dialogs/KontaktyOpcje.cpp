@@ -4,6 +4,7 @@
 #include "database/ModulBazy.h"
 #include "database/ModulFirma.h"
 #include "database/OpisDokumentu.h"
+#include "database/Transakcja.h"
 #include "framework/core/Bledy.h"
 #include "framework/core/Scalanie.h"
 #include "framework/core/Teksty.h"
@@ -162,10 +163,14 @@ void Trw_kontaktyIni::PiszZakladke(Tfirma& firma, const TopisKontaktow& O) const
     if (!firma.Otwarta())
         throw EMojeBledy(QStringLiteral("XNie otwarto firmy !"));
     TModulFirma& rekord = firma.ModulFirmy();
+    // Read and written in one transaction: the other books' bookmarks another
+    // workstation stored meanwhile stay.
+    Ttransakcja transakcja(firma.Baza());
     QString tekst;
     rekord.FirmaKontaktyZakladki(false, tekst);
     tekst = TekstZakladek(tekst, O.Rodzaj, O.Zakladka);
     rekord.FirmaKontaktyZakladki(true, tekst);
+    transakcja.Zatwierdz();
 }
 
 QString DajTytulKontaktow(TModulBazy* baza, int rodzaj, const QString& domyslny)
