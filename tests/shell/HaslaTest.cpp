@@ -19,23 +19,13 @@
 
 namespace {
 
-class HaslaTest : public FolderPowloki {
+class HaslaTest : public FolderZBazaTechn {
 protected:
-    TModulBazy* modul = nullptr; // held by the test firm's installation
-
-    void SetUp() override
-    {
-        FolderPowloki::SetUp();
-        modul = &NowyModulBazy();
-        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
-    }
     void TearDown() override
     {
         qunsetenv("ZORVANT_ODPOWIEDZI");
         ZapomnijOdpowiedziTestowe();
-        ZwolnijModulBazy();
-        modul = nullptr;
-        FolderPowloki::TearDown();
+        FolderZBazaTechn::TearDown();
     }
     void Odpowiedzi(const QByteArray& linie)
     {

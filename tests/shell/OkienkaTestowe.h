@@ -59,3 +59,24 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 };
+
+// The same with the technical database open in the program and a module over
+// it (held by the test firm's installation); the scripted messages cleared.
+class FolderZBazaTechn : public FolderPowloki {
+protected:
+    TModulBazy* modul = nullptr;
+
+    void SetUp() override
+    {
+        FolderPowloki::SetUp();
+        modul = &NowyModulBazy();
+        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
+        Skrypt().Wyczysc();
+    }
+    void TearDown() override
+    {
+        ZwolnijModulBazy();
+        modul = nullptr;
+        FolderPowloki::TearDown();
+    }
+};

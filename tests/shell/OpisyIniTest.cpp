@@ -28,23 +28,12 @@
 
 namespace {
 
-class OpisyIniTest : public FolderPowloki {
+class OpisyIniTest : public FolderZBazaTechn {
 protected:
-    TModulBazy* modul = nullptr; // held by the test firm's installation
-
     void SetUp() override
     {
-        FolderPowloki::SetUp();
-        modul = &NowyModulBazy();
-        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
-        Skrypt().Wyczysc();
+        FolderZBazaTechn::SetUp();
         QGuiApplication::clipboard()->clear();
-    }
-    void TearDown() override
-    {
-        ZwolnijModulBazy();
-        modul = nullptr;
-        FolderPowloki::TearDown();
     }
 
     // The document chosen in the settings texts window, edited with its

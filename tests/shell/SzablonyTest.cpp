@@ -40,23 +40,8 @@
 
 namespace {
 
-class SzablonyTest : public FolderPowloki {
+class SzablonyTest : public FolderZBazaTechn {
 protected:
-    TModulBazy* modul = nullptr; // held by the test firm's installation
-
-    void SetUp() override
-    {
-        FolderPowloki::SetUp();
-        modul = &NowyModulBazy();
-        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
-        Skrypt().Wyczysc();
-    }
-    void TearDown() override
-    {
-        ZwolnijModulBazy();
-        modul = nullptr;
-        FolderPowloki::TearDown();
-    }
     static QString Ostatni()
     {
         QString s = Skrypt().OstatniTekst();

@@ -1,5 +1,6 @@
 // The installer connects the transfer records to the technical database and
 // the firm record.
+#include "PrzelewyTestowe.h"
 #include "../database/FirmaTestowa.h"
 
 #include "database/Firma.h"
@@ -10,11 +11,7 @@ class InstalatorPrzelewow : public FirmaTestowa {
 protected:
     void TearDown() override
     {
-        HakDokumentuPrzelewow = nullptr;
-        HakZleceniodawcowPrzelewu = nullptr;
-        HakZakladkiPrzelewow = nullptr;
-        HakObrazkowPrzelewu = nullptr;
-        HakJestObrazkaPrzelewu = nullptr;
+        ZerujHakiPrzelewow();
         FirmaTestowa::TearDown();
     }
 };

@@ -1,5 +1,6 @@
 // The transfer records, the parameter document, the ordering-party
 // descriptions and the storage hooks.
+#include "PrzelewyTestowe.h"
 #include "ZestawTestowy.h"
 
 #include "database/Firma.h"
@@ -32,9 +33,7 @@ struct HakiWPamieci {
     }
     ~HakiWPamieci()
     {
-        HakDokumentuPrzelewow = nullptr;
-        HakZleceniodawcowPrzelewu = nullptr;
-        HakZakladkiPrzelewow = nullptr;
+        ZerujHakiPrzelewow();
     }
 };
 

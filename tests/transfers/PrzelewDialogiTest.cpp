@@ -1,5 +1,6 @@
 // The ordering-party dialog and the print and export parameters dialog,
 // driven headless over a test firm and its technical database.
+#include "PrzelewyTestowe.h"
 #include "../database/FirmaTestowa.h"
 #include "Modalne.h"
 
@@ -46,11 +47,7 @@ protected:
     {
         ZwolnijModulBazy();
         baza = nullptr;
-        HakDokumentuPrzelewow = nullptr;
-        HakZleceniodawcowPrzelewu = nullptr;
-        HakZakladkiPrzelewow = nullptr;
-        HakObrazkowPrzelewu = nullptr;
-        HakJestObrazkaPrzelewu = nullptr;
+        ZerujHakiPrzelewow();
         FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FirmaTestowa::TearDown();
     }

@@ -1,5 +1,6 @@
 #pragma once
-// The transfers the bank-file tests emit, and the hand-typed files they must give.
+// The transfers the bank-file tests emit, the hand-typed files they must give,
+// and the hooks the tests reset.
 #include "transfers/PrzelewCons.h"
 
 #include <QFile>
@@ -35,6 +36,19 @@ inline TdanePrzelewu WzorPodatku()
     d.wlasne[5] = QStringLiteral("26M03");
     d.wlasne[6] = QStringLiteral("PIT4R");
     return d;
+}
+
+// The stores the transfers' installer hooks in, forgotten again: the next
+// test starts with none.
+inline void ZerujHakiPrzelewow()
+{
+    HakDokumentuPrzelewow = nullptr;
+    HakZleceniodawcowPrzelewu = nullptr;
+    HakZakladkiPrzelewow = nullptr;
+    HakObrazkowPrzelewu = nullptr;
+    HakJestObrazkaPrzelewu = nullptr;
+    HakTransakcjiDokumentuPrzelewow = nullptr;
+    HakTransakcjiZleceniodawcowPrzelewu = nullptr;
 }
 
 inline QByteArray BajtyPliku(const QString& plik)

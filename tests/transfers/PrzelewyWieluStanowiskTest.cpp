@@ -3,6 +3,7 @@
 // connection, changes or clears what is stored. OK stores only what this
 // clerk changed onto what is stored then; a value changed on both sides
 // differently is refused and nothing is stored.
+#include "PrzelewyTestowe.h"
 #include "../database/FirmaTestowa.h"
 #include "../database/InneStanowisko.h"
 #include "Modalne.h"
@@ -40,13 +41,7 @@ protected:
     {
         ZwolnijModulBazy();
         baza = nullptr;
-        HakDokumentuPrzelewow = nullptr;
-        HakZleceniodawcowPrzelewu = nullptr;
-        HakZakladkiPrzelewow = nullptr;
-        HakObrazkowPrzelewu = nullptr;
-        HakJestObrazkaPrzelewu = nullptr;
-        HakTransakcjiDokumentuPrzelewow = nullptr;
-        HakTransakcjiZleceniodawcowPrzelewu = nullptr;
+        ZerujHakiPrzelewow();
         FirmaTestu().UstawUzytkownika(Tuzytkownik());
         FirmaTestowa::TearDown();
     }
