@@ -3,6 +3,7 @@
 #include "EkranMinimalny.h"
 #include "FalszywaPomoc.h"
 #include "../database/InneStanowisko.h"
+#include "../domain/PlaceTestowe.h"
 #include "OkienkaTestowe.h"
 #include "ZestawTestowy.h"
 
@@ -47,9 +48,8 @@
 
 namespace {
 
-class ParametryTest : public FolderPowloki {
+class ParametryTest : public FolderZBazaTechn {
 protected:
-    TModulBazy* modul = nullptr; // held by the test firm's installation
     // The calculation parameters of the test's firm.
     TparametryPlac P = DomyslneParametryPlac();
     // The interest tables the test hands with P (an installation's own).
@@ -58,19 +58,6 @@ protected:
     // own), whose special-component user symbols group 13 binds.
     TkatalogSkladnikow K;
 
-    void SetUp() override
-    {
-        FolderPowloki::SetUp();
-        modul = &NowyModulBazy();
-        OtworzBazeTechnWProgramie(SciezkiTestu(), TechnikaTestu());
-        Skrypt().Wyczysc();
-    }
-    void TearDown() override
-    {
-        ZwolnijModulBazy();
-        modul = nullptr;
-        FolderPowloki::TearDown();
-    }
     static void TylkoOdczyt()
     {
         Tuzytkownik u;
@@ -978,18 +965,7 @@ TEST_F(ParametryTest, AStoredAmountRoundingToZeroOrNoNumberIsNotUsedAndIsNamedOn
         {"5000,004", 5000.004, 5000.00, 0.00, ""},
         {"0.001", 1.00, 1.00, 24.50, ""},
     };
-    TschematPlacowy etat;
-    etat.spSklaEmerOs = etat.spSklaEmerZa = 9.76;
-    etat.spSklaRentOs = 1.50;
-    etat.spSklaRentZa = 6.50;
-    etat.spSklaChorob = 2.45;
-    etat.spJestWypadk = true;
-    etat.spSklaZdrowo = 9;
-    etat.spFunduPracy = 2.45;
-    etat.spFunduGwaSw = 0.10;
-    etat.spKosztUzysk = 250;
-    etat.spPrcPodatku = 12;
-    etat.spOdliPodatk = 300;
+    const TschematPlacowy etat = SchematEtatBezPPK();
     const QString poczatek = Zestaw(TparamIni::WartosciIni);
     for (const auto& c : przypadki) {
         SCOPED_TRACE(c.zapisana);
