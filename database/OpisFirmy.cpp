@@ -230,15 +230,17 @@ void ZapiszZmiany(Tfirma& firma, const std::vector<Tzmiana>& zmiany, bool zawsze
             const TopisWartFirmy& o = *z.opis;
             Tskutek s = Tskutek::Zapis;
             if (ToWydzialy(o)) {
-                // Names removed here go, names added here come, the rest as stored now.
+                // Names removed here go, names added here come, the rest as stored now;
+                // letter case aside, as the window tells departments apart.
                 const QStringList zapisane = ListaWydzialow(w.W_WYDZIALY);
-                QStringList l = ScalListe(z.listaPrzed, z.listaTutaj, zapisane);
+                QStringList l = ScalListe(z.listaPrzed, z.listaTutaj, zapisane, true);
                 std::stable_sort(l.begin(), l.end(), MniejszePL);
                 scalone[i] = l;
                 if (l == zapisane)
                     s = Tskutek::Nic;
             } else if (o.typ != TtypWartFirmy::wf_C) { // a counter is raised, below, never refused
-                const QString zapisana = TekstWartosci(w, o);
+                // Compared in the form the change was taken in (a text trimmed).
+                const QString zapisana = Znormalizowana(o, TekstWartosci(w, o));
                 if (zapisana == z.tutaj) {
                     s = Tskutek::Nic;
                 } else if (!zawsze && zapisana != z.przed) {
@@ -246,8 +248,7 @@ void ZapiszZmiany(Tfirma& firma, const std::vector<Tzmiana>& zmiany, bool zawsze
                     QString n = nazwa ? nazwa(o) : QString();
                     if (n.isEmpty())
                         n = QStringLiteral("[%1] %2").arg(QString::fromUtf8(o.sekcja), Klucz(o));
-                    konflikty << QStringLiteral("   %1   (zapisano: %2,  tutaj: %3)")
-                                     .arg(n, WartoscWKomunikacie(o, zapisana), WartoscWKomunikacie(o, z.tutaj));
+                    konflikty << LiniaKonfliktu(n, WartoscWKomunikacie(o, zapisana), WartoscWKomunikacie(o, z.tutaj));
                 }
             }
             skutki.push_back(s);
@@ -259,12 +260,8 @@ void ZapiszZmiany(Tfirma& firma, const std::vector<Tzmiana>& zmiany, bool zawsze
                 if (skutki[i] != Tskutek::Konflikt)
                     widok.LadujPole(o.numer, Klucz(o), ToWydzialy(o) ? scalone[i].join(QStringLiteral("\r\n")) : zmiany[i].tutaj);
             }
-            throw EKonfliktOpisuFirmy(
-                QStringLiteral("Rekord zmieniony przez innego użytkownika - w międzyczasie na innym stanowisku "
-                               "zapisano inne dane firmy, które zmieniono także tutaj:\r\n")
-                    + konflikty.join(QStringLiteral("\r\n"))
-                    + QStringLiteral("\r\n\r\nNie zapisano żadnej zmiany."),
-                teraz, widok);
+            throw EKonfliktOpisuFirmy(KomunikatKonfliktu(QStringLiteral("zapisano inne dane firmy"), konflikty), teraz,
+                                      widok);
         }
 
         for (size_t i = 0; i < zmiany.size(); ++i) {

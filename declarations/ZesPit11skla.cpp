@@ -126,15 +126,11 @@ void ZapiszSkladnikiPit11(TModulBazy* baza, const QString& przed, const QStringL
             for (const TkonfliktIni& k : konflikty)
                 for (int i = 0; i < IleSkladnikowPit11; ++i)
                     if (k.klucz.compare(Klucz(i), Qt::CaseInsensitive) == 0)
-                        linie << QStringLiteral("   %1   (zapisano: %2,  tutaj: %3)")
-                                     .arg(NazwaPozycji(i), WartoscWKomunikacie(i, k.zapisana),
-                                          WartoscWKomunikacie(i, k.tutaj));
-            throw EKonfliktSkladnikowPit11(
-                QStringLiteral("Rekord zmieniony przez innego użytkownika - w międzyczasie na innym stanowisku "
-                               "przypisano inne składniki, które zmieniono także tutaj:\r\n")
-                + linie.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\nNie zapisano żadnej zmiany."));
+                        linie << LiniaKonfliktu(NazwaPozycji(i), WartoscWKomunikacie(i, k.zapisana),
+                                                WartoscWKomunikacie(i, k.tutaj));
+            throw EKonfliktSkladnikowPit11(KomunikatKonfliktu(QStringLiteral("przypisano inne składniki"), linie));
         }
-        return wynik == TvirIni(zTekstuIni, teraz).XtrescIni() ? teraz : wynik;
+        return wynik;
     });
 }
 

@@ -72,7 +72,7 @@ public:
     using EMojeBledy::EMojeBledy;
 };
 
-QString KomunikatKonfliktu(const std::vector<TkonfliktIni>& konflikty)
+QString KomunikatKonfliktowKontaktow(const std::vector<TkonfliktIni>& konflikty)
 {
     QStringList linie;
     for (const TkonfliktIni& k : konflikty) {
@@ -80,13 +80,11 @@ QString KomunikatKonfliktu(const std::vector<TkonfliktIni>& konflikty)
         const auto wartosc = [](const std::optional<QString>& v) {
             return v && !Przytnij(*v).isEmpty() ? Przytnij(*v) : QStringLiteral("brak");
         };
-        linie << QStringLiteral("   Kontakt %1 – %2   (zapisano: %3,  tutaj: %4)")
-                     .arg(k.klucz.mid(4), tytul ? QStringLiteral("tytuł") : QStringLiteral("rodzaj"),
-                          wartosc(k.zapisana), wartosc(k.tutaj));
+        linie << LiniaKonfliktu(QStringLiteral("Kontakt %1 – %2")
+                                    .arg(k.klucz.mid(4), tytul ? QStringLiteral("tytuł") : QStringLiteral("rodzaj")),
+                                wartosc(k.zapisana), wartosc(k.tutaj));
     }
-    return QStringLiteral("Rekord zmieniony przez innego użytkownika - w międzyczasie na innym stanowisku zapisano "
-                          "inne tytuły lub rodzaje kontaktów, które zmieniono także tutaj:\r\n")
-           + linie.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\nNie zapisano żadnej zmiany.");
+    return KomunikatKonfliktu(QStringLiteral("zapisano inne tytuły lub rodzaje kontaktów"), linie);
 }
 
 // The text's numbers for the eleven books, each up to the next ";".
@@ -272,8 +270,8 @@ void T_FirmyOpcje::Zapisz()
             std::vector<TkonfliktIni> konflikty;
             const QString wynik = ScalIni(Fprzed, tekstMoj, teraz, konflikty);
             if (!konflikty.empty())
-                throw EKonfliktKontaktow(KomunikatKonfliktu(konflikty));
-            return wynik == TvirIni(zTekstuIni, teraz).XtrescIni() ? teraz : wynik;
+                throw EKonfliktKontaktow(KomunikatKonfliktowKontaktow(konflikty));
+            return wynik;
         });
     } catch (EKonfliktKontaktow& e) {
         Pokaz(TekstKontaktow(Fbaza), true);

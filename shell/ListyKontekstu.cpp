@@ -15,7 +15,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -153,30 +152,13 @@ void TrekordKtxIni::PublicZapiszIni(TModulBazy* baza) const
 
 namespace {
 
-// The entries of one list changed here from przed, merged onto teraz.
+// The entries of one list changed here from przed, merged onto teraz case-blind
+// (as the popups compare them); nothing stored meanwhile, the list as made here.
 QString ScalPozycje(const QString& przed, const QString& tutaj, const QString& teraz)
 {
-    // Nothing stored meanwhile: the list as made here, its order too.
     if (teraz == przed)
         return tutaj;
-    // Merged by the case-blind forms; each maps back to its stored spelling,
-    // an entry added here to its own.
-    QHash<QString, QString> pisownia;
-    const auto klucze = [&pisownia](const QString& tekst) {
-        QStringList k;
-        for (const QString& p : Linie(tekst)) {
-            k << UpperPL(p);
-            if (!pisownia.contains(k.last()))
-                pisownia.insert(k.last(), p);
-        }
-        return k;
-    };
-    const QStringList zapisane = klucze(teraz);
-    const QStringList bylo = klucze(przed), jest = klucze(tutaj);
-    QStringList wynik;
-    for (const QString& k : ScalListe(bylo, jest, zapisane))
-        wynik << pisownia.value(k);
-    return ListaNaTekst(wynik, true);
+    return ListaNaTekst(ScalListe(Linie(przed), Linie(tutaj), Linie(teraz), true), true);
 }
 
 } // namespace

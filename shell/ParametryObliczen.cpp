@@ -11,6 +11,7 @@
 #include "framework/core/FormatyPL.h"
 #include "framework/core/Komunikaty.h"
 #include "framework/core/System.h"
+#include "framework/core/Scalanie.h"
 #include "framework/core/Teksty.h"
 #include "framework/core/VirIni.h"
 #include "framework/core/Zaokraglanie.h"
@@ -613,8 +614,8 @@ QString ZapiszParametry(TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odset
             if (TaSamaWartosc(zapisana, nowa, k.rodzaj))
                 continue;
             if (!TaSamaWartosc(zapisana, WartoscKlucza(bazowy, k), k.rodzaj)) {
-                konflikty << QStringLiteral("   %1   (zapisano: %2,  tutaj: %3)")
-                                 .arg(k.nazwa, WartoscWKomunikacie(zapisana, k.rodzaj), WartoscWKomunikacie(nowa, k.rodzaj));
+                konflikty << LiniaKonfliktu(k.nazwa, WartoscWKomunikacie(zapisana, k.rodzaj),
+                                            WartoscWKomunikacie(nowa, k.rodzaj));
                 continue;
             }
             if (nowa)
@@ -625,12 +626,8 @@ QString ZapiszParametry(TModulBazy& baza, TparametryPlac& p, TodsetkiPlac& odset
         const QString tekst = wynik.XtrescIni();
         const QString jakBylo = TvirIni(zTekstuIni, teraz).XtrescIni();
         if (!konflikty.isEmpty())
-            throw EKonfliktParametrow(
-                QStringLiteral("Rekord zmieniony przez innego użytkownika - w międzyczasie na innym stanowisku "
-                               "zapisano inne wartości parametrów, które zmieniono także tutaj:\r\n")
-                    + konflikty.join(QStringLiteral("\r\n"))
-                    + QStringLiteral("\r\n\r\nNie zapisano żadnej zmiany."),
-                teraz, tekst == jakBylo ? teraz : tekst);
+            throw EKonfliktParametrow(KomunikatKonfliktu(QStringLiteral("zapisano inne wartości parametrów"), konflikty),
+                                      teraz, tekst == jakBylo ? teraz : tekst);
         return tekst == jakBylo ? teraz : tekst;
     });
     CzytajGrupy(zapisany, podstawa.maska, p, odsetki, katalog);

@@ -89,15 +89,6 @@ QString JesliZmieniony(const QString& nowy, const QString& teraz)
     return nowy == TvirIni(zTekstuIni, teraz).XtrescIni() ? teraz : nowy;
 }
 
-QString NaglowekKonfliktu(const char* co)
-{
-    return QStringLiteral("Rekord zmieniony przez innego użytkownika - w międzyczasie na innym stanowisku zapisano "
-                          "%1, które zmieniono także tutaj:\r\n")
-        .arg(QString::fromUtf8(co));
-}
-
-QString KoniecKonfliktu() { return QStringLiteral("\r\n\r\nNie zapisano żadnej zmiany."); }
-
 // The parameters the dialog edits, by name; positions and markers by key.
 QString NazwaParametru(int p)
 {
@@ -147,18 +138,19 @@ QString KomunikatParametrow(const std::vector<TkonfliktIni>& konflikty)
     QStringList linie;
     for (const TkonfliktIni& k : konflikty) {
         if (k.sekcja.compare(kUstawienia, Qt::CaseInsensitive) == 0) {
-            linie << QStringLiteral("   wybrany sposób przelewu   (zapisano: %1,  tutaj: %2)")
-                         .arg(NazwaZapisanegoRodzaju(k.zapisana), NazwaZapisanegoRodzaju(k.tutaj));
+            linie << LiniaKonfliktu(QStringLiteral("wybrany sposób przelewu"), NazwaZapisanegoRodzaju(k.zapisana),
+                                    NazwaZapisanegoRodzaju(k.tutaj));
             continue;
         }
         int p = 0;
         while (p < IleParametrowPrzelewu && KluczParametruPrzelewu(p).compare(k.klucz, Qt::CaseInsensitive) != 0)
             ++p;
-        linie << QStringLiteral("   %1: %2   (zapisano: %3,  tutaj: %4)")
-                     .arg(NazwaSekcji(k.sekcja), p < IleParametrowPrzelewu ? NazwaParametru(p) : k.klucz,
-                          WartoscWKomunikacie(k.zapisana, ParametrFlaga(p)), WartoscWKomunikacie(k.tutaj, ParametrFlaga(p)));
+        linie << LiniaKonfliktu(NazwaSekcji(k.sekcja) + QStringLiteral(": ")
+                                    + (p < IleParametrowPrzelewu ? NazwaParametru(p) : k.klucz),
+                                WartoscWKomunikacie(k.zapisana, ParametrFlaga(p)),
+                                WartoscWKomunikacie(k.tutaj, ParametrFlaga(p)));
     }
-    return NaglowekKonfliktu("inne parametry przelewów") + linie.join(QStringLiteral("\r\n")) + KoniecKonfliktu();
+    return KomunikatKonfliktu(QStringLiteral("zapisano inne parametry przelewów"), linie);
 }
 
 // The kind's own parameters, the ones its dialog page edits.
@@ -214,9 +206,9 @@ QString KomunikatWariantow(const std::vector<TkonfliktIni>& konflikty)
 {
     QStringList linie;
     for (const TkonfliktIni& k : konflikty)
-        linie << QStringLiteral("   Opis %1   (zapisano: %2,  tutaj: %3)")
-                     .arg(k.klucz.mid(4), OpisWariantu(k.zapisana), OpisWariantu(k.tutaj));
-    return NaglowekKonfliktu("inne opisy zlecającego przelew") + linie.join(QStringLiteral("\r\n")) + KoniecKonfliktu();
+        linie << LiniaKonfliktu(QStringLiteral("Opis ") + k.klucz.mid(4), OpisWariantu(k.zapisana),
+                                OpisWariantu(k.tutaj));
+    return KomunikatKonfliktu(QStringLiteral("zapisano inne opisy zlecającego przelew"), linie);
 }
 
 } // namespace
@@ -314,7 +306,7 @@ void ZapiszZmianyParametrowPrzelewow(TModulBazy* baza, const QString& przed, con
         const QString wynik = ScalIni(przed, tekstMoj, teraz, konflikty);
         if (!konflikty.empty())
             throw EKonfliktPrzelewow(KomunikatParametrow(konflikty), konflikty);
-        return JesliZmieniony(wynik, teraz);
+        return wynik;
     });
 }
 

@@ -1,18 +1,39 @@
 #include "framework/core/Scalanie.h"
 
+#include "framework/core/PorzadekPL.h"
 #include "framework/core/VirIni.h"
 
 #include <QSet>
 
-QStringList ScalListe(const QStringList& przed, const QStringList& tutaj, const QStringList& teraz)
+QStringList ScalListe(const QStringList& przed, const QStringList& tutaj, const QStringList& teraz,
+                      bool bezWielkosciLiter)
 {
-    QStringList wynik;
+    const auto klucz = [bezWielkosciLiter](const QString& e) { return bezWielkosciLiter ? UpperPL(e) : e; };
+    const auto klucze = [&klucz](const QStringList& l) {
+        QStringList k;
+        for (const QString& e : l)
+            k << klucz(e);
+        return k;
+    };
+    const QStringList p = klucze(przed), t = klucze(tutaj);
+    QStringList wynik, byly;
+    const auto dodaj = [&](const QString& e) {
+        if (!byly.contains(klucz(e))) {
+            byly << klucz(e);
+            wynik << e;
+        }
+    };
+    if (teraz == przed) {
+        for (const QString& e : tutaj)
+            dodaj(e);
+        return wynik;
+    }
     for (const QString& e : teraz)
-        if ((tutaj.contains(e) || !przed.contains(e)) && !wynik.contains(e))
-            wynik << e;
+        if (t.contains(klucz(e)) || !p.contains(klucz(e)))
+            dodaj(e);
     for (const QString& e : tutaj)
-        if (!przed.contains(e) && !wynik.contains(e))
-            wynik << e;
+        if (!p.contains(klucz(e)))
+            dodaj(e);
     return wynik;
 }
 
@@ -62,5 +83,18 @@ QString ScalIni(const QString& przed, const QString& moje, const QString& teraz,
             }
         }
     }
-    return wynik.XtrescIni();
+    return wynik.Xzmieniono() ? wynik.XtrescIni() : teraz;
+}
+
+QString KomunikatKonfliktu(const QString& coZapisano, const QStringList& linie)
+{
+    return QStringLiteral("Rekord zmieniony przez innego użytkownika - w międzyczasie na innym stanowisku %1, które "
+                          "zmieniono także tutaj:\r\n")
+               .arg(coZapisano)
+           + linie.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\nNie zapisano żadnej zmiany.");
+}
+
+QString LiniaKonfliktu(const QString& nazwa, const QString& zapisana, const QString& tutaj)
+{
+    return QStringLiteral("   %1   (zapisano: %2,  tutaj: %3)").arg(nazwa, zapisana, tutaj);
 }

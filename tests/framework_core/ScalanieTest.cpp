@@ -10,6 +10,7 @@ TEST(Scalanie, AListKeepsWhatEachSideChanged)
     struct P {
         const char* opis;
         QStringList przed, tutaj, teraz, wynik;
+        bool bezWielkosci = false;
     };
     const P przypadki[] = {
         {"untouched here: the stored list", {"A", "J"}, {"A", "J"}, {"A"}, {"A"}},
@@ -19,9 +20,16 @@ TEST(Scalanie, AListKeepsWhatEachSideChanged)
         {"the same added on both sides, once", {"A"}, {"A", "E"}, {"A", "E"}, {"A", "E"}},
         {"removed here, added back elsewhere meanwhile: gone", {"A", "J"}, {"A"}, {"A", "J"}, {"A"}},
         {"everything removed", {"A", "J"}, {"J"}, {"A"}, {}},
+        {"nothing stored meanwhile: this one's list, its order too", {"A", "J"}, {"J", "A", "E"}, {"A", "J"},
+         {"J", "A", "E"}},
+        {"case-blind: a name stored in other case is the name removed here", {"kadry", "płace"}, {"płace"},
+         {"Kadry", "płace"}, {"płace"}, true},
+        {"case-blind: added on both sides, the stored spelling once", {"A"}, {"A", "żuraw"}, {"A", "ŻURAW"},
+         {"A", "ŻURAW"}, true},
+        {"case matters by default", {"A"}, {"A", "żuraw"}, {"A", "ŻURAW"}, {"A", "ŻURAW", "żuraw"}},
     };
     for (const P& p : przypadki)
-        EXPECT_EQ(ScalListe(p.przed, p.tutaj, p.teraz), p.wynik) << p.opis;
+        EXPECT_EQ(ScalListe(p.przed, p.tutaj, p.teraz, p.bezWielkosci), p.wynik) << p.opis;
 }
 
 TEST(Scalanie, AnIniTextTakesOnlyTheKeysChangedHere)
